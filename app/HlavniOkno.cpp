@@ -1,0 +1,211 @@
+#include "app/HlavniOkno.h"
+
+#include "app/Obrazky.h"
+#include "platform/BusyPointer.h"
+#include "platform/CanvasWidget.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Random.h"
+#include "platform/SystemColors.h"
+#include "state/Aplikace.h"
+#include "state/SetriditAPrekreslit.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace {
+const QString kNapovedaBezKonfigurace = QStringLiteral(
+    "CFG soubor není k dispozici - konfiguraci nebude možné uložit. Vyberte požadovanou pozici "
+    "odpalu kliknutím myší na jeho hodnotu.");
+const QString kNapovedaSKonfiguraci = QStringLiteral(
+    "Konfigurace byla úspěšně načtena, nyní vyberte požadovanou pozici odpalu kliknutím myší na "
+    "jeho hodnotu.");
+}  // namespace
+
+HlavniOkno::HlavniOkno(HlavniModul& modul, Prostredi prostredi, qreal devicePixelRatio)
+    : m_modul(modul),
+      m_prostredi(prostredi),
+      m_displej(std::make_unique<Displej>(SystemColors::fromPalette(), devicePixelRatio)) {
+  m_casovacKurzoru.setSingleShot(false);
+  vytvoritOvladaci();
+  vytvoritMenu();
+}
+
+HlavniOkno::~HlavniOkno() = default;
+
+void HlavniOkno::vytvoritOvladaci() {
+  auto* klient = new QWidget(this);
+  klient->setFixedSize(659, 489);
+  setCentralWidget(klient);
+
+  auto* ramecekHlavni =
+      new QGroupBox(QStringLiteral("Naprogramované časy jednotlivých odpalů"), klient);
+  ramecekHlavni->setObjectName(QStringLiteral("RamecekPlatnoHlavni"));
+  ramecekHlavni->setGeometry(8, 8, 545, 369);
+  m_platnoHlavni = new CanvasWidget(m_displej->PlatnoHlavni(), ramecekHlavni);
+  m_platnoHlavni->setObjectName(QStringLiteral("PlatnoHlavni"));
+  m_platnoHlavni->setGeometry(8, 16, 529, 345);
+
+  auto* ramecekSekvence = new QGroupBox(QStringLiteral("Sekvenční interval"), klient);
+  ramecekSekvence->setObjectName(QStringLiteral("RamecekPlatnoSekvence"));
+  ramecekSekvence->setGeometry(8, 384, 193, 73);
+  m_platnoSekvence = new CanvasWidget(m_displej->PlatnoSekvence(), ramecekSekvence);
+  m_platnoSekvence->setObjectName(QStringLiteral("PlatnoSekvence"));
+  m_platnoSekvence->setGeometry(8, 16, 177, 51);
+
+  m_ramecekTrideni = new QGroupBox(QStringLiteral("Třídění"), klient);
+  m_ramecekTrideni->setObjectName(QStringLiteral("RamecekTrideni"));
+  m_ramecekTrideni->setGeometry(216, 384, 145, 73);
+  m_volbaCisloOdpalu = new QRadioButton(QStringLiteral("Třídit dle čísla odpalu"), m_ramecekTrideni);
+  m_volbaCisloOdpalu->setObjectName(QStringLiteral("VolbaCisloOdpalu"));
+  m_volbaCisloOdpalu->setGeometry(8, 24, 129, 17);
+  m_volbaCas = new QRadioButton(QStringLiteral("Třídit dle času"), m_ramecekTrideni);
+  m_volbaCas->setObjectName(QStringLiteral("VolbaCas"));
+  m_volbaCas->setGeometry(8, 48, 113, 17);
+
+  struct Tlacitko {
+    QPushButton*& button;
+    const char* name;
+    QString caption;
+    IkonaTlacitka icon;
+    int y;
+  };
+  const Tlacitko tlacitka[] = {
+      {m_tlacitkoNahratZDVX09, "TlacitkoNahratZDVX09", QStringLiteral("Nahrát z DVX09"),
+       IkonaTlacitka::NahratZDVX09, 16},
+      {m_tlacitkoUliozitDoDVX09, "TlacitkoUliozitDoDVX09", QStringLiteral("Uložit do DVX09"),
+       IkonaTlacitka::UlozitDoDVX09, 72},
+      {m_tlacitkoNahratZDisku, "TlacitkoNahratZDisku", QStringLiteral("Nahrát z disku"),
+       IkonaTlacitka::NahratZDisku, 144},
+      {m_tlacitkoUlozitNaDisk, "TlacitkoUlozitNaDisk", QStringLiteral("Uložit na disk"),
+       IkonaTlacitka::UlozitNaDisk, 200},
+      {m_tlacitkoTisk, "TlacitkoTisk", QStringLiteral("Tisk"), IkonaTlacitka::Tisk, 272},
+      {m_tlacitkoKonec, "TlacitkoKonec", QStringLiteral("Konec programu"), IkonaTlacitka::Konec,
+       328},
+  };
+  for (const Tlacitko& t : tlacitka) {
+    t.button = new QPushButton(IkonaPrikazu(t.icon), t.caption, klient);
+    t.button->setObjectName(QString::fromLatin1(t.name));
+    t.button->setGeometry(560, t.y, 89, 49);
+    t.button->setFocusPolicy(Qt::TabFocus);
+  }
+
+  auto* obrazek = new QLabel(klient);
+  obrazek->setObjectName(QStringLiteral("ObrazekLogo"));
+  obrazek->setGeometry(376, 400, 262, 46);
+  obrazek->setPixmap(DekorativniObrazek(devicePixelRatioF()));
+
+  m_textNapoveda = new QLabel(klient);
+  m_textNapoveda->setObjectName(QStringLiteral("TextNapoveda"));
+  m_textNapoveda->setGeometry(8, 464, 641, 17);
+
+  connect(m_tlacitkoKonec, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void HlavniOkno::vytvoritMenu() {
+  auto pridat = [this](QMenu* menu, const char* name, const QString& caption,
+                       const QKeySequence& shortcut) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    return action;
+  };
+  QMenu* soubor = menuBar()->addMenu(QStringLiteral("Soubor"));
+  soubor->setObjectName(QStringLiteral("MenuSoubor"));
+  // Shortcuts are spelled out rather than taken from QKeySequence's standard keys, so
+  // they are the same on every platform.
+  m_menuNovyProgram = pridat(soubor, "MenuNovyProgram", QStringLiteral("Nový program"),
+                             QKeySequence(Qt::CTRL | Qt::Key_N));
+  m_menuOtevritZDisku = pridat(soubor, "MenuOtevritZDisku", QStringLiteral("Otevřít program z disku ..."),
+                               QKeySequence(Qt::CTRL | Qt::Key_O));
+  m_menuUlozitNaDisk = pridat(soubor, "MenuUlozitNaDisk", QStringLiteral("Uložit program na disk ..."),
+                              QKeySequence(Qt::CTRL | Qt::Key_S));
+  m_menuTiskProgramu = pridat(soubor, "MenuTiskProgramu", QStringLiteral("Tisk programu ..."),
+                              QKeySequence(Qt::CTRL | Qt::Key_P));
+  m_menuKonec = pridat(soubor, "MenuKonec", QStringLiteral("Konec"), QKeySequence(Qt::CTRL | Qt::Key_X));
+
+  QMenu* dvx = menuBar()->addMenu(QStringLiteral("DVX09"));
+  dvx->setObjectName(QStringLiteral("MenuDVX09"));
+  m_menuNahratZDVX09 = pridat(dvx, "MenuNahratZDVX09", QStringLiteral("Nahrát program z DVX09"),
+                              QKeySequence(Qt::CTRL | Qt::Key_L));
+  m_menuUlozitDoDVX09 = pridat(dvx, "MenuUlozitDoDVX09", QStringLiteral("Uložit program do DVX09"),
+                               QKeySequence(Qt::CTRL | Qt::Key_T));
+
+  QMenu* nastaveni = menuBar()->addMenu(QStringLiteral("Nastavení"));
+  nastaveni->setObjectName(QStringLiteral("MenuNastaveni"));
+  m_menuKonfigurace = pridat(nastaveni, "MenuKonfigurace", QStringLiteral("Konfigurace..."),
+                             QKeySequence(Qt::CTRL | Qt::Key_C));
+
+  QMenu* napoveda = menuBar()->addMenu(QStringLiteral("Nápověda"));
+  napoveda->setObjectName(QStringLiteral("MenuNapoveda"));
+  m_menuOProgramu = pridat(napoveda, "MenuOProgramu", QStringLiteral("O programu ..."), {});
+
+  connect(m_menuKonec, &QAction::triggered, this, &QWidget::close);
+
+  // Commands whose subsystem is not built yet stay visible but disabled, so nothing
+  // pretends to work.
+  for (QAction* action : {m_menuNovyProgram, m_menuOtevritZDisku, m_menuUlozitNaDisk,
+                          m_menuTiskProgramu, m_menuNahratZDVX09, m_menuUlozitDoDVX09,
+                          m_menuKonfigurace, m_menuOProgramu})
+    action->setEnabled(false);
+  for (QPushButton* button : {m_tlacitkoNahratZDVX09, m_tlacitkoUliozitDoDVX09,
+                              m_tlacitkoNahratZDisku, m_tlacitkoUlozitNaDisk, m_tlacitkoTisk})
+    button->setEnabled(false);
+}
+
+void HlavniOkno::nacist() {
+  setWindowTitle(TitulekHlavnihoOkna());
+  m_prostredi.random.seed(static_cast<quint32>(m_prostredi.clock.now().toMSecsSinceEpoch()));
+  NastavitVychoziOdpaly(m_modul.odpaly);
+  NastavitVychoziKonfiguraci(m_modul.konfigurace);
+  // The configuration file is not read yet: without it nothing is stored at exit.
+  m_stav.KonfiguraceKDispozici = 0;
+  m_modul.VybranaTiskarna = QStringLiteral("[NIC]");
+  m_displej->VykreslitMrizku();
+  m_displej->NastavitZnakovouSadu(m_modul);
+  m_stav.FazeBlikani = 0;
+  m_stav.VybranaPozice = ZadnaPozice;
+  nastavitIntervalKurzoru();
+  m_stav.PotlacitTrideni = false;
+  vybratUlozeneTrideni();
+  nastavitNapovedu(m_stav.KonfiguraceKDispozici == 0 ? kNapovedaBezKonfigurace
+                                                     : kNapovedaSKonfiguraci);
+}
+
+void HlavniOkno::vybratUlozeneTrideni() {
+  QRadioButton* volba = m_modul.konfigurace[Polozka::Trideni].current == QLatin1String("1")
+                            ? m_volbaCisloOdpalu
+                            : m_volbaCas;
+  volba->setChecked(true);
+  SetriditAPrekreslit();
+}
+
+void HlavniOkno::nastavitIntervalKurzoru() {
+  const double rychlost = m_modul.konfigurace[Polozka::RychlostKurzoru].current.toDouble();
+  m_casovacKurzoru.setInterval(static_cast<int>(std::lround(500.0 - rychlost)));
+}
+
+QString HlavniOkno::napoveda() const { return m_textNapoveda->text(); }
+
+void HlavniOkno::nastavitNapovedu(const QString& text) { m_textNapoveda->setText(text); }
+
+void HlavniOkno::SetriditAPrekreslit() { ::SetriditAPrekreslit(m_modul, *m_displej, m_prostredi.busy); }
+
+bool HlavniOkno::pozadavekNaZavreni() {
+  // An open edit is settled by the editor before anything is stored; the configuration
+  // file is written here once it can be read at start-up.
+  return true;
+}
+
+void HlavniOkno::closeEvent(QCloseEvent* event) {
+  if (pozadavekNaZavreni())
+    event->accept();
+  else
+    event->ignore();
+}

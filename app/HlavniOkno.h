@@ -1,0 +1,106 @@
+#pragma once
+
+#include "app/Prostredi.h"
+#include "display/Displej.h"
+#include "state/HlavniModul.h"
+#include "state/HlavniOknoStav.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <memory>
+
+class CanvasWidget;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+// The program's main window: the digit display, the sort options, the command buttons,
+// the menu bar and the hint line. The program ends when it closes.
+class HlavniOkno : public QMainWindow {
+  Q_OBJECT
+ public:
+  HlavniOkno(HlavniModul& modul, Prostredi prostredi, qreal devicePixelRatio = 1.0);
+  ~HlavniOkno() override;
+
+  // Start-up: builds the shared state, reads the configuration, draws the display and
+  // shows the start-up hint. Runs once, before the window is first shown.
+  void nacist();
+
+  HlavniModul& modul() { return m_modul; }
+  HlavniOknoStav& stav() { return m_stav; }
+  Displej& displej() { return *m_displej; }
+  QString napoveda() const;
+  void nastavitNapovedu(const QString& text);
+
+  void SetriditAPrekreslit();
+  // 500 - entry 8 milliseconds, rounded; the timer stays stopped until an edit starts.
+  void nastavitIntervalKurzoru();
+
+  // Controls, named as the operator knows them; tests drive them directly.
+  CanvasWidget* PlatnoHlavni() const { return m_platnoHlavni; }
+  CanvasWidget* PlatnoSekvence() const { return m_platnoSekvence; }
+  QRadioButton* VolbaCas() const { return m_volbaCas; }
+  QRadioButton* VolbaCisloOdpalu() const { return m_volbaCisloOdpalu; }
+  QLabel* TextNapoveda() const { return m_textNapoveda; }
+  QTimer& CasovacKurzoru() { return m_casovacKurzoru; }
+
+  QAction* MenuNovyProgram() const { return m_menuNovyProgram; }
+  QAction* MenuOtevritZDisku() const { return m_menuOtevritZDisku; }
+  QAction* MenuUlozitNaDisk() const { return m_menuUlozitNaDisk; }
+  QAction* MenuTiskProgramu() const { return m_menuTiskProgramu; }
+  QAction* MenuKonec() const { return m_menuKonec; }
+  QAction* MenuNahratZDVX09() const { return m_menuNahratZDVX09; }
+  QAction* MenuUlozitDoDVX09() const { return m_menuUlozitDoDVX09; }
+  QAction* MenuKonfigurace() const { return m_menuKonfigurace; }
+  QAction* MenuOProgramu() const { return m_menuOProgramu; }
+
+  QPushButton* TlacitkoNahratZDVX09() const { return m_tlacitkoNahratZDVX09; }
+  QPushButton* TlacitkoUliozitDoDVX09() const { return m_tlacitkoUliozitDoDVX09; }
+  QPushButton* TlacitkoNahratZDisku() const { return m_tlacitkoNahratZDisku; }
+  QPushButton* TlacitkoUlozitNaDisk() const { return m_tlacitkoUlozitNaDisk; }
+  QPushButton* TlacitkoTisk() const { return m_tlacitkoTisk; }
+  QPushButton* TlacitkoKonec() const { return m_tlacitkoKonec; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void vytvoritOvladaci();
+  void vytvoritMenu();
+  void vybratUlozeneTrideni();
+  // The closing request: true when the window may close.
+  bool pozadavekNaZavreni();
+
+  HlavniModul& m_modul;
+  Prostredi m_prostredi;
+  HlavniOknoStav m_stav;
+  std::unique_ptr<Displej> m_displej;
+  QTimer m_casovacKurzoru;
+
+  CanvasWidget* m_platnoHlavni = nullptr;
+  CanvasWidget* m_platnoSekvence = nullptr;
+  QGroupBox* m_ramecekTrideni = nullptr;
+  QRadioButton* m_volbaCas = nullptr;
+  QRadioButton* m_volbaCisloOdpalu = nullptr;
+  QLabel* m_textNapoveda = nullptr;
+
+  QAction* m_menuNovyProgram = nullptr;
+  QAction* m_menuOtevritZDisku = nullptr;
+  QAction* m_menuUlozitNaDisk = nullptr;
+  QAction* m_menuTiskProgramu = nullptr;
+  QAction* m_menuKonec = nullptr;
+  QAction* m_menuNahratZDVX09 = nullptr;
+  QAction* m_menuUlozitDoDVX09 = nullptr;
+  QAction* m_menuKonfigurace = nullptr;
+  QAction* m_menuOProgramu = nullptr;
+
+  QPushButton* m_tlacitkoNahratZDVX09 = nullptr;
+  QPushButton* m_tlacitkoUliozitDoDVX09 = nullptr;
+  QPushButton* m_tlacitkoNahratZDisku = nullptr;
+  QPushButton* m_tlacitkoUlozitNaDisk = nullptr;
+  QPushButton* m_tlacitkoTisk = nullptr;
+  QPushButton* m_tlacitkoKonec = nullptr;
+};

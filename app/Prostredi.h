@@ -1,0 +1,17 @@
+#pragma once
+
+class BusyPointer;
+class Clock;
+class MessageBoxes;
+class ProgramDirectory;
+class Random;
+
+// The platform services the windows use, injected so a test can answer a message box,
+// point the program directory at a temporary folder or fix the clock.
+struct Prostredi {
+  MessageBoxes& zpravy;
+  BusyPointer& busy;
+  const ProgramDirectory& adresar;
+  Random& random;
+  Clock& clock;
+};

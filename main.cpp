@@ -1,0 +1,33 @@
+#include "app/HlavniOkno.h"
+#include "platform/ProgramDirectory.h"
+#include "platform/QtBusyPointer.h"
+#include "platform/QtMessageBoxes.h"
+#include "platform/Random.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+
+  // Qt's own dialogs (file dialogs, the print dialog) speak Czech like the rest.
+  QTranslator qtCzech;
+  if (qtCzech.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(&qtCzech);
+
+  HlavniModul modul;
+  QtMessageBoxes zpravy;
+  QtBusyPointer busy;
+  ExecutableDirectory adresar;
+  QtRandom random;
+  SystemClock clock;
+
+  HlavniOkno okno(modul, Prostredi{zpravy, busy, adresar, random, clock}, app.devicePixelRatio());
+  zpravy.setOwner(&okno);
+  okno.nacist();
+  okno.show();
+  return app.exec();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/Prostredi.h"
+#include "platform/BusyPointer.h"
+#include "platform/ProgramDirectory.h"
+#include "platform/Random.h"
+#include "support/FakeMessageBoxes.h"
+
+#include <QTemporaryDir>
+
+#include <deque>
+
+// Random numbers from a list (cycled), so a test knows the next shift amount.
+class ScriptedRandom : public Random {
+ public:
+  void seed(quint32 value) override { seeds.push_back(value); }
+  double next() override {
+    if (values.empty()) return 0.5;
+    const double v = values.front();
+    values.pop_front();
+    values.push_back(v);
+    return v;
+  }
+  std::deque<double> values;
+  std::vector<quint32> seeds;
+};
+
+class FixedClock : public Clock {
+ public:
+  QDateTime now() const override { return time; }
+  QDateTime time = QDateTime(QDate(2026, 12, 12), QTime(15, 30, 0));
+};
+
+// Counts how often the busy pointer was shown and checks that it is always restored.
+class CountingBusyPointer : public BusyPointer {
+ public:
+  void show() override {
+    ++shown;
+    ++depth;
+  }
+  void restore() override { --depth; }
+  int shown = 0;
+  int depth = 0;
+};
+
+// A complete fake environment over a fresh temporary program directory.
+struct FakePlatform {
+  FakeMessageBoxes zpravy;
+  CountingBusyPointer busy;
+  QTemporaryDir tempDir;
+  FixedProgramDirectory adresar{tempDir.path()};
+  ScriptedRandom random;
+  FixedClock clock;
+
+  Prostredi prostredi() { return Prostredi{zpravy, busy, adresar, random, clock}; }
+};
