@@ -197,6 +197,11 @@ void HlavniOkno::nastavitNapovedu(const QString& text) { m_textNapoveda->setText
 
 void HlavniOkno::SetriditAPrekreslit() { ::SetriditAPrekreslit(m_modul, *m_displej, m_prostredi.busy); }
 
+bool HlavniOkno::prikazovyProlog() {
+  // Without an open edit there is nothing to settle.
+  return !m_stav.editing();
+}
+
 bool HlavniOkno::pozadavekNaZavreni() {
   // An open edit is settled by the editor before anything is stored; the configuration
   // file is written here once it can be read at start-up.

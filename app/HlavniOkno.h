@@ -36,6 +36,10 @@ class HlavniOkno : public QMainWindow {
   void nastavitNapovedu(const QString& text);
 
   void SetriditAPrekreslit();
+  // The command prologue every command but the About window and the exit runs first:
+  // settles an open edit. False when the operator chose to go on editing; the command
+  // then ends at once.
+  bool prikazovyProlog();
   // 500 - entry 8 milliseconds, rounded; the timer stays stopped until an edit starts.
   void nastavitIntervalKurzoru();
 
