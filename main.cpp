@@ -1,4 +1,5 @@
 #include "app/HlavniOkno.h"
+#include "platform/FileSystem.h"
 #include "platform/ProgramDirectory.h"
 #include "platform/QtBusyPointer.h"
 #include "platform/QtMessageBoxes.h"
@@ -24,8 +25,9 @@ int main(int argc, char* argv[]) {
   ExecutableDirectory adresar;
   QtRandom random;
   SystemClock clock;
+  QtFileSystem soubory;
 
-  HlavniOkno okno(modul, Prostredi{zpravy, busy, adresar, random, clock}, app.devicePixelRatio());
+  HlavniOkno okno(modul, Prostredi{zpravy, busy, adresar, random, clock, soubory}, app.devicePixelRatio());
   zpravy.setOwner(&okno);
   okno.nacist();
   okno.show();

@@ -2,6 +2,7 @@
 
 class BusyPointer;
 class Clock;
+class FileSystem;
 class MessageBoxes;
 class ProgramDirectory;
 class Random;
@@ -14,4 +15,5 @@ struct Prostredi {
   const ProgramDirectory& adresar;
   Random& random;
   Clock& clock;
+  FileSystem& soubory;
 };

@@ -5,6 +5,7 @@
 #include "platform/ProgramDirectory.h"
 #include "platform/Random.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/FaultyFileSystem.h"
 
 #include <QTemporaryDir>
 
@@ -51,6 +52,7 @@ struct FakePlatform {
   FixedProgramDirectory adresar{tempDir.path()};
   ScriptedRandom random;
   FixedClock clock;
+  FaultyFileSystem soubory;
 
-  Prostredi prostredi() { return Prostredi{zpravy, busy, adresar, random, clock}; }
+  Prostredi prostredi() { return Prostredi{zpravy, busy, adresar, random, clock, soubory}; }
 };

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// Files as the program needs them: raw bytes without any character-set conversion, read
+// line by line, and written atomically so a failed save never damages the previous file.
+
+// A failure of the file system: its code and description as the platform gives them.
+struct FileError {
+  int code = 0;
+  QString description;
+};
+
+// One line as read: its first bytes and its full length. A line can be longer than the
+// program is willing to hold (a file without line ends); only the head is kept.
+struct Line {
+  QByteArray head;
+  qint64 length = 0;
+};
+
+class FileReader {
+ public:
+  virtual ~FileReader() = default;
+  // Reads the next line, up to and excluding its end: a CR LF or a lone CR (a lone LF is
+  // part of the line). Keeps at most `keep` bytes of it. At the end of the file, or on a
+  // read failure, returns nothing and sets `error`.
+  virtual std::optional<Line> readLine(qint64 keep, FileError& error) = 0;
+};
+
+class FileWriter {
+ public:
+  virtual ~FileWriter() = default;
+  virtual bool write(const QByteArray& bytes, FileError& error) = 0;
+  // Replaces the target with everything written. Until then the previous file is intact;
+  // a writer destroyed without a commit leaves no trace.
+  virtual bool commit(FileError& error) = 0;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  virtual bool exists(const QString& path) = 0;
+  virtual std::unique_ptr<FileReader> openForReading(const QString& path, FileError& error) = 0;
+  virtual std::unique_ptr<FileWriter> openForWriting(const QString& path, FileError& error) = 0;
+};
+
+// The real file system through QFile and QSaveFile.
+class QtFileSystem : public FileSystem {
+ public:
+  bool exists(const QString& path) override;
+  std::unique_ptr<FileReader> openForReading(const QString& path, FileError& error) override;
+  std::unique_ptr<FileWriter> openForWriting(const QString& path, FileError& error) override;
+};
+
+// Codes for failures the file system reports without a code of its own.
+namespace FileErrorCode {
+inline constexpr int EndOfFile = 62;  // a line was asked for past the end of the file
+}
