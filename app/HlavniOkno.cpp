@@ -202,6 +202,17 @@ bool HlavniOkno::prikazovyProlog() {
   return !m_stav.editing();
 }
 
+void HlavniOkno::pripojitPrikaz(QAction* menu, QPushButton* tlacitko, std::function<void()> prikaz) {
+  if (menu) {
+    menu->setEnabled(true);
+    connect(menu, &QAction::triggered, this, [prikaz] { prikaz(); });
+  }
+  if (tlacitko) {
+    tlacitko->setEnabled(true);
+    connect(tlacitko, &QPushButton::clicked, this, [prikaz] { prikaz(); });
+  }
+}
+
 bool HlavniOkno::pozadavekNaZavreni() {
   // An open edit is settled by the editor before anything is stored; the configuration
   // file is written here once it can be read at start-up.

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class CanvasWidget;
@@ -40,6 +41,9 @@ class HlavniOkno : public QMainWindow {
   // settles an open edit. False when the operator chose to go on editing; the command
   // then ends at once.
   bool prikazovyProlog();
+  // Enables a command's menu entry and button (either may be null) and runs `prikaz`
+  // when either is used. Each subsystem wires its commands through this.
+  void pripojitPrikaz(QAction* menu, QPushButton* tlacitko, std::function<void()> prikaz);
   // 500 - entry 8 milliseconds, rounded; the timer stays stopped until an edit starts.
   void nastavitIntervalKurzoru();
 

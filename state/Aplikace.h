@@ -16,3 +16,16 @@ inline QString TitulekHlavnihoOkna() {
 
 // A message-box title: the product name followed by a suffix such as " - program nebyl načten".
 inline QString TitulekZpravy(const QString& pripona) { return NazevProduktu + pripona; }
+
+// The component named in file-failure messages, and the description shown with the
+// program's own error codes.
+inline const QString NazevModulu = QStringLiteral("ProgramatorDVX09");
+inline const QString PopisChybyAplikace = QStringLiteral("Chyba definovaná aplikací nebo objektem");
+
+// The error line of a failure message:
+// Kód chyby: 100 ("description" v modulu "ProgramatorDVX09")
+inline QString RadekChyby(int kod, const QString& popis, const QString& modul = NazevModulu) {
+  const QChar q = QLatin1Char('"');
+  return QStringLiteral("Kód chyby: ") + QString::number(kod) + QStringLiteral(" (") + q + popis + q +
+         QStringLiteral(" v modulu ") + q + modul + q + QLatin1Char(')');
+}
