@@ -1,6 +1,7 @@
 #include "app/HlavniOkno.h"
 
 #include "app/Obrazky.h"
+#include "app/TlacitkoPrikazu.h"
 #include "platform/BusyPointer.h"
 #include "platform/CanvasWidget.h"
 #include "platform/MessageBoxes.h"
@@ -42,6 +43,10 @@ HlavniOkno::~HlavniOkno() = default;
 void HlavniOkno::vytvoritOvladaci() {
   auto* klient = new QWidget(this);
   klient->setFixedSize(659, 489);
+  // The layout's pixel sizes are made for a small 8 point dialog font.
+  QFont pismoOvladacu(QStringLiteral("Arial"));
+  pismoOvladacu.setPixelSize(11);
+  klient->setFont(pismoOvladacu);
   setCentralWidget(klient);
 
   auto* ramecekHlavni =
@@ -90,7 +95,7 @@ void HlavniOkno::vytvoritOvladaci() {
        328},
   };
   for (const Tlacitko& t : tlacitka) {
-    t.button = new QPushButton(IkonaPrikazu(t.icon), t.caption, klient);
+    t.button = new TlacitkoPrikazu(IkonaPrikazu(t.icon), t.caption, klient);
     t.button->setObjectName(QString::fromLatin1(t.name));
     t.button->setGeometry(560, t.y, 89, 49);
     t.button->setFocusPolicy(Qt::TabFocus);
