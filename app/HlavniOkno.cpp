@@ -2,8 +2,12 @@
 
 #include "app/Obrazky.h"
 #include "app/TlacitkoPrikazu.h"
+#include "editor/BlikaniKurzoru.h"
+#include "editor/Editor.h"
+#include "editor/KodKlavesy.h"
 #include "platform/BusyPointer.h"
 #include "platform/CanvasWidget.h"
+#include "platform/CisliceHorniRady.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Random.h"
 #include "platform/SystemColors.h"
@@ -11,8 +15,10 @@
 #include "state/SetriditAPrekreslit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -36,6 +42,7 @@ HlavniOkno::HlavniOkno(HlavniModul& modul, Prostredi prostredi, qreal devicePixe
   m_casovacKurzoru.setSingleShot(false);
   vytvoritOvladaci();
   vytvoritMenu();
+  pripojitEditor();
 }
 
 HlavniOkno::~HlavniOkno() = default;
@@ -203,8 +210,9 @@ void HlavniOkno::nastavitNapovedu(const QString& text) { m_textNapoveda->setText
 void HlavniOkno::SetriditAPrekreslit() { ::SetriditAPrekreslit(m_modul, *m_displej, m_prostredi.busy); }
 
 bool HlavniOkno::prikazovyProlog() {
-  // Without an open edit there is nothing to settle.
-  return !m_stav.editing();
+  // Asks before an open edit is thrown away; the command does not run if the operator
+  // stays in editing.
+  return m_editor->zrusitEditaci();
 }
 
 void HlavniOkno::pripojitPrikaz(QAction* menu, QPushButton* tlacitko, std::function<void()> prikaz) {
@@ -219,8 +227,9 @@ void HlavniOkno::pripojitPrikaz(QAction* menu, QPushButton* tlacitko, std::funct
 }
 
 bool HlavniOkno::pozadavekNaZavreni() {
-  // An open edit is settled by the editor before anything is stored; the configuration
-  // file is written here once it can be read at start-up.
+  // An open edit is settled first (the operator may stay in it); this also stops the
+  // blink timer before anything is stored.
+  if (!m_editor->zrusitEditaci()) return false;
   return true;
 }
 
@@ -229,4 +238,52 @@ void HlavniOkno::closeEvent(QCloseEvent* event) {
     event->accept();
   else
     event->ignore();
+}
+
+void HlavniOkno::pripojitEditor() {
+  OknoEditoru& okno = *this;
+  m_editor = std::make_unique<Editor>(m_modul, m_stav, *m_displej, m_prostredi.zpravy, okno);
+  connect(m_platnoHlavni, &CanvasWidget::mousePressed, this,
+          [this](Qt::MouseButton tlacitko, QPoint bod) {
+            m_editor->kliknuti(PlatnoEditoru::Hlavni, tlacitko, bod);
+          });
+  connect(m_platnoSekvence, &CanvasWidget::mousePressed, this,
+          [this](Qt::MouseButton tlacitko, QPoint bod) {
+            m_editor->kliknuti(PlatnoEditoru::Sekvence, tlacitko, bod);
+          });
+  connect(&m_casovacKurzoru, &QTimer::timeout, this,
+          [this] { BliknoutKurzorem(m_stav, *m_displej); });
+}
+
+void HlavniOkno::spustitCasovacKurzoru() { m_casovacKurzoru.start(); }
+
+void HlavniOkno::zastavitCasovacKurzoru() { m_casovacKurzoru.stop(); }
+
+void HlavniOkno::nastavitNahledKlaves(bool zapnuto) {
+  if (zapnuto == m_nahledKlaves) return;
+  m_nahledKlaves = zapnuto;
+  // Filtering the whole application sees a key press before the focused control does,
+  // whichever control of this window has the focus.
+  if (zapnuto)
+    qApp->installEventFilter(this);
+  else
+    qApp->removeEventFilter(this);
+}
+
+void HlavniOkno::zaostritPlatnoHlavni() { m_platnoHlavni->setFocus(Qt::OtherFocusReason); }
+
+bool HlavniOkno::eventFilter(QObject* cil, QEvent* udalost) {
+  if (m_nahledKlaves && udalost->type() == QEvent::KeyPress && cil->isWidgetType() &&
+      static_cast<QWidget*>(cil)->window() == this) {
+    const auto* klavesa = static_cast<QKeyEvent*>(udalost);
+    const int kod =
+        kodKlavesy(klavesa->key(), klavesa->modifiers(), cisliceHorniRady(*klavesa));
+    // Keys the editor handles are its alone: Enter must not also press a focused button,
+    // nor an arrow move the sort option. Other keys reach the controls as usual.
+    if (kod != 0) {
+      m_editor->klavesa(kod);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(cil, udalost);
 }

@@ -2,6 +2,7 @@
 
 #include "app/Prostredi.h"
 #include "display/Displej.h"
+#include "editor/OknoEditoru.h"
 #include "state/HlavniModul.h"
 #include "state/HlavniOknoStav.h"
 
@@ -12,6 +13,7 @@
 #include <memory>
 
 class CanvasWidget;
+class Editor;
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -20,7 +22,7 @@ class QRadioButton;
 
 // The program's main window: the digit display, the sort options, the command buttons,
 // the menu bar and the hint line. The program ends when it closes.
-class HlavniOkno : public QMainWindow {
+class HlavniOkno : public QMainWindow, private OknoEditoru {
   Q_OBJECT
  public:
   HlavniOkno(HlavniModul& modul, Prostredi prostredi, qreal devicePixelRatio = 1.0);
@@ -33,10 +35,13 @@ class HlavniOkno : public QMainWindow {
   HlavniModul& modul() { return m_modul; }
   HlavniOknoStav& stav() { return m_stav; }
   Displej& displej() { return *m_displej; }
+  Editor& editor() { return *m_editor; }
+  // Whether key presses meant for this window go to the editor first.
+  bool nahledKlaves() const { return m_nahledKlaves; }
   QString napoveda() const;
-  void nastavitNapovedu(const QString& text);
+  void nastavitNapovedu(const QString& text) override;
 
-  void SetriditAPrekreslit();
+  void SetriditAPrekreslit() override;
   // The command prologue every command but the About window and the exit runs first:
   // settles an open edit. False when the operator chose to go on editing; the command
   // then ends at once.
@@ -74,10 +79,16 @@ class HlavniOkno : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* cil, QEvent* udalost) override;
 
  private:
   void vytvoritOvladaci();
   void vytvoritMenu();
+  void pripojitEditor();
+  void spustitCasovacKurzoru() override;
+  void zastavitCasovacKurzoru() override;
+  void nastavitNahledKlaves(bool zapnuto) override;
+  void zaostritPlatnoHlavni() override;
   void vybratUlozeneTrideni();
   // The closing request: true when the window may close.
   bool pozadavekNaZavreni();
@@ -87,6 +98,8 @@ class HlavniOkno : public QMainWindow {
   HlavniOknoStav m_stav;
   std::unique_ptr<Displej> m_displej;
   QTimer m_casovacKurzoru;
+  std::unique_ptr<Editor> m_editor;
+  bool m_nahledKlaves = false;
 
   CanvasWidget* m_platnoHlavni = nullptr;
   CanvasWidget* m_platnoSekvence = nullptr;
