@@ -2,6 +2,7 @@
 #include "platform/FileSystem.h"
 #include "platform/ProgramDirectory.h"
 #include "platform/QtBusyPointer.h"
+#include "platform/QtFileDialogs.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/Random.h"
 
@@ -26,9 +27,11 @@ int main(int argc, char* argv[]) {
   QtRandom random;
   SystemClock clock;
   QtFileSystem soubory;
+  QtFileDialogs dialogySouboru;
 
-  HlavniOkno okno(modul, Prostredi{zpravy, busy, adresar, random, clock, soubory}, app.devicePixelRatio());
+  HlavniOkno okno(modul, Prostredi{zpravy, busy, adresar, random, clock, soubory, dialogySouboru}, app.devicePixelRatio());
   zpravy.setOwner(&okno);
+  dialogySouboru.setOwner(&okno);
   okno.nacist();
   okno.show();
   return app.exec();

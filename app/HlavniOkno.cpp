@@ -5,6 +5,7 @@
 #include "editor/BlikaniKurzoru.h"
 #include "editor/Editor.h"
 #include "editor/KodKlavesy.h"
+#include "files/PrikazyProgramu.h"
 #include "platform/BusyPointer.h"
 #include "platform/CanvasWidget.h"
 #include "platform/CisliceHorniRady.h"
@@ -43,6 +44,10 @@ HlavniOkno::HlavniOkno(HlavniModul& modul, Prostredi prostredi, qreal devicePixe
   vytvoritOvladaci();
   vytvoritMenu();
   pripojitEditor();
+  pripojitPrikaz(m_menuOtevritZDisku, m_tlacitkoNahratZDisku,
+                 [this] { OtevritProgramZDisku(*this, m_prostredi); });
+  pripojitPrikaz(m_menuUlozitNaDisk, m_tlacitkoUlozitNaDisk,
+                 [this] { UlozitProgramNaDisk(*this, m_prostredi); });
 }
 
 HlavniOkno::~HlavniOkno() = default;

@@ -2,6 +2,7 @@
 
 class BusyPointer;
 class Clock;
+class FileDialogs;
 class FileSystem;
 class MessageBoxes;
 class ProgramDirectory;
@@ -16,4 +17,5 @@ struct Prostredi {
   Random& random;
   Clock& clock;
   FileSystem& soubory;
+  FileDialogs& dialogySouboru;
 };

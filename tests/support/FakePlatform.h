@@ -4,6 +4,7 @@
 #include "platform/BusyPointer.h"
 #include "platform/ProgramDirectory.h"
 #include "platform/Random.h"
+#include "support/FakeFileDialogs.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/FaultyFileSystem.h"
 
@@ -53,6 +54,7 @@ struct FakePlatform {
   ScriptedRandom random;
   FixedClock clock;
   FaultyFileSystem soubory;
+  FakeFileDialogs dialogySouboru;
 
-  Prostredi prostredi() { return Prostredi{zpravy, busy, adresar, random, clock, soubory}; }
+  Prostredi prostredi() { return Prostredi{zpravy, busy, adresar, random, clock, soubory, dialogySouboru}; }
 };

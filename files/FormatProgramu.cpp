@@ -1,0 +1,54 @@
+#include "files/FormatProgramu.h"
+
+#include "config/PlatnyCas.h"
+
+#include <algorithm>
+
+namespace {
+const QChar kUvozovka = QLatin1Char('"');
+const QChar kOddelovac = QLatin1Char(':');
+
+QString uvozene(const QString& text) { return kUvozovka + text + kUvozovka; }
+}  // namespace
+
+std::optional<ChybaPolozky> ZkontrolovatPolozku(const Line& radek, int k, RadekOdpalu& cil) {
+  if (radek.length != DelkaPolozky)
+    return ChybaPolozky{100, QStringLiteral("délka položky je chybná (") +
+                                 QString::number(radek.length) + QStringLiteral(" místo 11)")};
+
+  // The file is in an 8-bit code page: one byte is one character.
+  const QString text = QString::fromLatin1(radek.head);
+  const QString ocekavane = CisloOdpalu(k);
+  if (text.left(2) != ocekavane)
+    return ChybaPolozky{101, QStringLiteral("číslo položky je neplatné (") + uvozene(text.left(2)) +
+                                 QStringLiteral(" místo ") + uvozene(ocekavane) + QLatin1Char(')')};
+
+  if (text[2] != kOddelovac || text[5] != kOddelovac || text[8] != kOddelovac)
+    return ChybaPolozky{102,
+                        QStringLiteral("oddělovací znaky jsou chybné (dovolen je pouze znak ") +
+                            uvozene(QStringLiteral(":")) + QLatin1Char(')')};
+  cil.number.staging = ocekavane;
+
+  const QString cas = text.mid(3, 2) + text.mid(6, 2) + text.mid(9, 2);
+  // The sequence interval always has a time.
+  if (PlatnyCas(cas) != 1 || (k == 0 && cas == QLatin1String("------")))
+    return ChybaPolozky{103, QStringLiteral("syntaxe časového údaje je chybná")};
+  cil.time.staging = cas;
+  return std::nullopt;
+}
+
+QByteArrayList RadkySouboruProgramu(const Odpaly& odpaly) {
+  QByteArrayList radky;
+  for (int k = 0; k < PocetRadku; ++k) {
+    const auto radek = std::find_if(odpaly.begin(), odpaly.end(), [k](const RadekOdpalu& r) {
+      bool cislo = false;
+      return r.number.live.toInt(&cislo) == k && cislo;
+    });
+    if (radek == odpaly.end()) continue;
+    const QString& cas = radek->time.live;
+    const QString text = radek->number.live + kOddelovac + cas.mid(0, 2) + kOddelovac +
+                         cas.mid(2, 2) + kOddelovac + cas.mid(4, 2);
+    radky.append(text.toLatin1() + "\r\n");
+  }
+  return radky;
+}

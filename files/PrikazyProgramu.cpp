@@ -1,0 +1,57 @@
+#include "files/PrikazyProgramu.h"
+
+#include "app/HlavniOkno.h"
+#include "files/CteniProgramu.h"
+#include "files/FormatProgramu.h"
+#include "files/ZapisProgramu.h"
+#include "platform/BusyPointer.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBoxes.h"
+
+void OtevritProgramZDisku(HlavniOkno& okno, Prostredi& prostredi) {
+  if (!okno.prikazovyProlog()) return;
+  const std::optional<QString> cesta =
+      prostredi.dialogySouboru.open(QStringLiteral("Vyberte program k načtení ..."), FiltrProgramu);
+  if (!cesta) return;
+
+  Odpaly& odpaly = okno.modul().odpaly;
+  for (;;) {
+    std::optional<ChybaCteni> chyba;
+    {
+      BusyPointerGuard busy(prostredi.busy);
+      chyba = NacistPolozkyProgramu(prostredi.soubory, *cesta, odpaly);
+    }
+    if (!chyba) break;
+    // The file is closed by now; Yes reads it again from its first item.
+    if (prostredi.zpravy.show(ZpravaChybyCteniProgramu(*chyba, *cesta)) != Answer::Yes) {
+      prostredi.zpravy.show(ZpravaProgramNebylNacten());
+      return;
+    }
+  }
+  PotvrditPripraveneRadky(odpaly);
+  okno.SetriditAPrekreslit();
+}
+
+void UlozitProgramNaDisk(HlavniOkno& okno, Prostredi& prostredi) {
+  if (!okno.prikazovyProlog()) return;
+  std::optional<QString> cesta;
+  do {
+    cesta = prostredi.dialogySouboru.save(QStringLiteral("Uložit program jako ..."), FiltrProgramu);
+    if (!cesta) return;
+  } while (prostredi.soubory.exists(*cesta) &&
+           prostredi.zpravy.show(ZpravaPrepsatSoubor(*cesta)) != Answer::Yes);
+
+  for (;;) {
+    std::optional<ChybaZapisu> chyba;
+    {
+      BusyPointerGuard busy(prostredi.busy);
+      chyba = ZapsatProgram(prostredi.soubory, *cesta, okno.modul().odpaly);
+    }
+    if (!chyba) return;
+    // Yes creates the file anew and writes every line again.
+    if (prostredi.zpravy.show(ZpravaChybyZapisuProgramu(*chyba, *cesta)) != Answer::Yes) {
+      prostredi.zpravy.show(ZpravaProgramNebylUlozen());
+      return;
+    }
+  }
+}

@@ -1,0 +1,55 @@
+#include "platform/QtFileDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+
+QStringList QtNameFilters(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    filters.append(parts[i] + QStringLiteral(" (") + patterns.trimmed() + QLatin1Char(')'));
+  }
+  return filters;
+}
+
+QString DefaultSuffix(const QString& filter) {
+  const QString first = filter.section(QLatin1Char('|'), 1, 1).section(QLatin1Char(';'), 0, 0);
+  const qsizetype dot = first.lastIndexOf(QLatin1Char('.'));
+  if (dot < 0) return {};
+  const QString suffix = first.mid(dot + 1).trimmed();
+  return suffix.contains(QLatin1Char('*')) || suffix.contains(QLatin1Char('?')) ? QString()
+                                                                                : suffix;
+}
+
+std::optional<QString> QtFileDialogs::open(const QString& title, const QString& filter) {
+  return run(false, title, filter);
+}
+
+std::optional<QString> QtFileDialogs::save(const QString& title, const QString& filter) {
+  return run(true, title, filter);
+}
+
+std::optional<QString> QtFileDialogs::run(bool saving, const QString& title,
+                                          const QString& filter) {
+  QFileDialog dialog(m_owner ? m_owner : QApplication::activeWindow(), title, m_directory);
+  // The list shows each description as written, without Qt repeating the patterns.
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setNameFilters(QtNameFilters(filter));
+  if (saving) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(DefaultSuffix(filter));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
+  m_directory = QFileInfo(files.first()).absolutePath();
+  return files.first();
+}

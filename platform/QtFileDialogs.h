@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/FileDialogs.h"
+
+#include <QStringList>
+
+class QWidget;
+
+// The file dialogs through QFileDialog, modal over `owner`. Each dialog opens in the
+// folder the previous one chose.
+class QtFileDialogs : public FileDialogs {
+ public:
+  explicit QtFileDialogs(QWidget* owner = nullptr) : m_owner(owner) {}
+  void setOwner(QWidget* owner) { m_owner = owner; }
+  std::optional<QString> open(const QString& title, const QString& filter) override;
+  std::optional<QString> save(const QString& title, const QString& filter) override;
+
+ private:
+  std::optional<QString> run(bool saving, const QString& title, const QString& filter);
+
+  QWidget* m_owner;
+  QString m_directory;
+};
+
+// "Program DVX09  (*.d09) |*.d09" as Qt's name filters: {"Program DVX09  (*.d09)  (*.d09)"}.
+// Several patterns of one pair, separated by ";", become one space-separated list.
+QStringList QtNameFilters(const QString& filter);
+
+// The extension of the filter's first pattern ("d09"), or empty when it has none.
+QString DefaultSuffix(const QString& filter);

@@ -1,0 +1,273 @@
+#include "app/HlavniOkno.h"
+#include "files/FormatProgramu.h"
+#include "support/FakePlatform.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kTitulek = QStringLiteral("Vovidaridid DVX09");
+const QString kRadekChybyAplikace = QStringLiteral(
+    "Kód chyby: %1 (\"Chyba definovaná aplikací nebo objektem\" v modulu \"ProgramatorDVX09\")");
+const QString kRadekChybyDisku = QStringLiteral(
+    "Kód chyby: 28 (\"Na zařízení není volné místo\" v modulu \"ProgramatorDVX09\")");
+
+// 25 lines of a program: item 3 at 00:05:00, item 1 at 00:10:00, the rest as given.
+QByteArray programovySoubor(const QByteArray& polozka5 = "05:--:--:--") {
+  QByteArray obsah = "00:01:30:00\r\n01:00:10:00\r\n02:--:--:--\r\n03:00:05:00\r\n04:--:--:--\r\n";
+  obsah += polozka5 + "\r\n";
+  for (int k = 6; k < 25; ++k)
+    obsah += QByteArray::number(k).rightJustified(2, '0') + ":--:--:--\r\n";
+  return obsah;
+}
+
+class PrikazyProgramuTest : public ::testing::Test {
+ protected:
+  // The state start-up leaves, without reading the configuration file: these commands do
+  // not depend on it.
+  void SetUp() override {
+    NastavitVychoziOdpaly(modul.odpaly);
+    NastavitVychoziKonfiguraci(modul.konfigurace);
+    okno.displej().VykreslitMrizku();
+    okno.displej().NastavitZnakovouSadu(modul);
+  }
+
+  QString cesta(const QString& name = QStringLiteral("program.d09")) const {
+    return QDir(platform.tempDir.path()).filePath(name);
+  }
+  void zapsat(const QByteArray& obsah, const QString& name = QStringLiteral("program.d09")) {
+    QFile soubor(cesta(name));
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write(obsah);
+  }
+  QByteArray precist(const QString& name = QStringLiteral("program.d09")) const {
+    QFile soubor(cesta(name));
+    return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray("<missing>");
+  }
+  QStringList souboryVAdresari() const {
+    return QDir(platform.tempDir.path()).entryList(QDir::Files | QDir::Hidden);
+  }
+  QStringList zobrazeneOdpaly() const {
+    QStringList radky;
+    for (const RadekOdpalu& r : modul.odpaly) radky.append(r.number.live + '=' + r.time.live);
+    return radky;
+  }
+  void otevrit() { okno.TlacitkoNahratZDisku()->click(); }
+  void ulozit() { okno.MenuUlozitNaDisk()->trigger(); }
+
+  FakePlatform platform;
+  HlavniModul modul;
+  HlavniOkno okno{modul, platform.prostredi()};
+};
+
+TEST_F(PrikazyProgramuTest, CancelledDialogsChangeNothing) {
+  const QStringList predtim = zobrazeneOdpaly();
+  const QStringList soubory = souboryVAdresari();
+  platform.dialogySouboru.expectOpen(std::nullopt);
+  okno.MenuOtevritZDisku()->trigger();
+  platform.dialogySouboru.expectSave(std::nullopt);
+  okno.TlacitkoUlozitNaDisk()->click();
+
+  EXPECT_EQ(zobrazeneOdpaly(), predtim);
+  EXPECT_EQ(souboryVAdresari(), soubory);
+  const auto& shown = platform.dialogySouboru.shown();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].title, QStringLiteral("Vyberte program k načtení ..."));
+  EXPECT_EQ(shown[1].title, QStringLiteral("Uložit program jako ..."));
+  EXPECT_EQ(shown[0].filter, QStringLiteral("Program DVX09  (*.d09) |*.d09"));
+  EXPECT_EQ(shown[1].filter, shown[0].filter);
+}
+
+TEST_F(PrikazyProgramuTest, OpeningFailuresNameTheirStageAndLeaveTheProgram) {
+  struct Pripad {
+    const char* name;
+    std::function<void()> pripravit;
+    QString text;
+    QString pripona;
+  };
+  const QString otazka = QStringLiteral("\rChcete zkusit otevřít tento soubor znovu ?");
+  const Pripad pripady[] = {
+      {"opening", [&] { platform.soubory.failOpenForReading = true; },
+       QStringLiteral("Došlo k chybě při otevírání souboru \"") + cesta() +
+           QStringLiteral("\" !\r") + kRadekChybyDisku + otazka,
+       QStringLiteral(" - chyba při otevírání souboru")},
+      {"reading", [&] { zapsat(programovySoubor().left(24 * 13)); },
+       QStringLiteral("Došlo k chybě při načítání položky číslo 24 - položka v souboru zcela "
+                      "chybí !\rKód chyby: 62 (\"Čtení za koncem souboru\" v modulu "
+                      "\"ProgramatorDVX09\")") +
+           otazka,
+       QStringLiteral(" - chyba při načítání souboru")},
+      {"checking", [&] { zapsat(programovySoubor("06:01:02:05")); },
+       QStringLiteral("Došlo k chybě při načítání položky číslo 5 - číslo položky je neplatné "
+                      "(\"06\" místo \"05\") !\r") +
+           kRadekChybyAplikace.arg(101) + otazka,
+       QStringLiteral(" - chyba při načítání souboru")},
+  };
+  modul.odpaly[0].time.live = QStringLiteral("000500");
+  const QStringList predtim = zobrazeneOdpaly();
+  for (const Pripad& pripad : pripady) {
+    SCOPED_TRACE(pripad.name);
+    platform.soubory.failOpenForReading = false;
+    pripad.pripravit();
+    platform.dialogySouboru.expectOpen(cesta());
+    platform.zpravy.expect(Answer::No, [&](const MessageBox& box) {
+      EXPECT_EQ(box.text.toStdString(), pripad.text.toStdString());
+      EXPECT_EQ(box.title, kTitulek + pripad.pripona);
+      EXPECT_EQ(box.buttons, MessageBox::Buttons::YesNo);
+      EXPECT_EQ(box.icon, MessageBox::Icon::Exclamation);
+    });
+    platform.zpravy.expect(Answer::Ok, [&](const MessageBox& box) {
+      EXPECT_EQ(box.text,
+                QStringLiteral("Při načítání programu došlo k chybě a program nebyl načten !"));
+      EXPECT_EQ(box.title, kTitulek + QStringLiteral(" - program nebyl načten"));
+      EXPECT_EQ(box.buttons, MessageBox::Buttons::Ok);
+      EXPECT_EQ(box.icon, MessageBox::Icon::Information);
+    });
+    otevrit();
+    EXPECT_TRUE(platform.zpravy.allAnswered());
+    EXPECT_EQ(zobrazeneOdpaly(), predtim);
+    EXPECT_EQ(platform.busy.depth, 0);
+  }
+}
+
+TEST_F(PrikazyProgramuTest, RetryReadsTheSameFileAgainAfterItWasFixed) {
+  zapsat(programovySoubor("05:12:60:00"));
+  platform.dialogySouboru.expectOpen(cesta());
+  platform.zpravy.expect(Answer::Yes, [&](const MessageBox& box) {
+    EXPECT_TRUE(box.text.startsWith(QStringLiteral(
+        "Došlo k chybě při načítání položky číslo 5 - syntaxe časového údaje je chybná !\r")));
+    EXPECT_TRUE(box.text.contains(kRadekChybyAplikace.arg(103)));
+    zapsat(programovySoubor("05:12:30:00"));
+  });
+  otevrit();
+
+  EXPECT_EQ(platform.dialogySouboru.shown().size(), 1u);
+  for (int i = 0; i < PocetRadku; ++i) {
+    EXPECT_EQ(modul.odpaly[i].number.live.toInt(), i);
+    EXPECT_TRUE(modul.odpaly[i].number.staging.isEmpty());
+    EXPECT_TRUE(modul.odpaly[i].time.staging.isEmpty());
+  }
+  EXPECT_EQ(modul.odpaly[0].time.live, QStringLiteral("013000"));
+  EXPECT_EQ(modul.odpaly[5].time.live, QStringLiteral("123000"));
+  EXPECT_EQ(modul.odpaly[3].time.live, QStringLiteral("000500"));
+}
+
+TEST_F(PrikazyProgramuTest, OverwriteQuestionNoShowsTheDialogAgain) {
+  zapsat("previous program");
+  platform.dialogySouboru.expectSave(cesta());
+  platform.zpravy.expectBox(QStringLiteral("Soubor \"") + cesta() +
+                                QStringLiteral("\" již existuje - chcete jej přepsat ?"),
+                            kTitulek + QStringLiteral(" - přepsat existující soubor ?"),
+                            Answer::No);
+  platform.dialogySouboru.expectSave(std::nullopt);
+  ulozit();
+  EXPECT_EQ(precist(), "previous program");
+  EXPECT_EQ(platform.zpravy.shown().front().icon, MessageBox::Icon::Question);
+
+  platform.dialogySouboru.expectSave(cesta());
+  platform.zpravy.expect(Answer::No);
+  platform.dialogySouboru.expectSave(cesta());
+  platform.zpravy.expect(Answer::Yes);
+  ulozit();
+  EXPECT_TRUE(precist().startsWith("00:00:00:00\r\n01:--:--:--\r\n"));
+}
+
+TEST_F(PrikazyProgramuTest, FailedSaveKeepsThePreviousFileAndLeavesNoPartialOne) {
+  struct Pripad {
+    const char* name;
+    std::function<void()> poruchu;
+    QString text;
+  };
+  const QString soubor = QStringLiteral("\"") + cesta() + QStringLiteral("\" !\r");
+  const Pripad pripady[] = {
+      {"creating", [&] { platform.soubory.failOpenForWriting = true; },
+       QStringLiteral("Došlo k chybě při vytváření souboru ") + soubor + kRadekChybyDisku +
+           QStringLiteral("\rChcete zkusit vytvořit tento soubor znovu ?")},
+      {"writing half-way", [&] { platform.soubory.failWriteNumber = 13; },
+       QStringLiteral("Došlo k chybě při ukládání dat do souboru ") + soubor + kRadekChybyDisku +
+           QStringLiteral("\rChcete to zkusit znovu ?")},
+      {"replacing", [&] { platform.soubory.failCommit = true; },
+       QStringLiteral("Došlo k chybě při ukládání dat do souboru ") + soubor + kRadekChybyDisku +
+           QStringLiteral("\rChcete to zkusit znovu ?")},
+  };
+  zapsat("previous program");
+  const QStringList soubory = souboryVAdresari();
+  for (const Pripad& pripad : pripady) {
+    SCOPED_TRACE(pripad.name);
+    platform.soubory = FaultyFileSystem{};
+    pripad.poruchu();
+    platform.dialogySouboru.expectSave(cesta());
+    platform.zpravy.expect(Answer::Yes);  // overwrite
+    platform.zpravy.expectBox(
+        pripad.text, kTitulek + QStringLiteral(" - chyba při vytváření souboru"), Answer::No);
+    platform.zpravy.expectBox(
+        QStringLiteral("Při ukládání programu došlo k chybě a data nebyla uložena !"),
+        kTitulek + QStringLiteral(" - program nebyl uložen"), Answer::Ok);
+    ulozit();
+    EXPECT_TRUE(platform.zpravy.allAnswered());
+    EXPECT_EQ(precist(), "previous program");
+    EXPECT_EQ(souboryVAdresari(), soubory);
+  }
+
+  // Yes tries again from creating the file; once the fault is gone the save succeeds.
+  platform.soubory = FaultyFileSystem{};
+  platform.soubory.failWriteNumber = 13;
+  platform.dialogySouboru.expectSave(cesta());
+  platform.zpravy.expect(Answer::Yes);
+  platform.zpravy.expect(Answer::Yes,
+                         [&](const MessageBox&) { platform.soubory.failWriteNumber = 0; });
+  ulozit();
+  EXPECT_EQ(precist().size(), 25 * 13);
+  EXPECT_EQ(souboryVAdresari(), soubory);
+}
+
+TEST_F(PrikazyProgramuTest, ProgramSortedByTimeIsSavedByNumberAndOpensAgain) {
+  // Display order by time with 03 before 01, then 01 takes 03's time: a stable re-sort
+  // keeps 03 first, but the file lists them by number.
+  modul.konfigurace[Polozka::Trideni].current = QStringLiteral("2");
+  modul.odpaly[0].time.live = QStringLiteral("013000");
+  modul.odpaly[1].time.live = QStringLiteral("001000");
+  modul.odpaly[3].time.live = QStringLiteral("000500");
+  modul.odpaly[24].time.live = QStringLiteral("995995");
+  okno.SetriditAPrekreslit();
+  for (RadekOdpalu& r : modul.odpaly)
+    if (r.number.live == QLatin1String("01")) r.time.live = QStringLiteral("000500");
+  okno.SetriditAPrekreslit();
+  ASSERT_EQ(modul.odpaly[1].number.live, QStringLiteral("03"));
+  ASSERT_EQ(modul.odpaly[2].number.live, QStringLiteral("01"));
+  const QStringList ulozene = zobrazeneOdpaly();
+
+  platform.dialogySouboru.expectSave(cesta());
+  ulozit();
+  QByteArray ocekavany = "00:01:30:00\r\n01:00:05:00\r\n02:--:--:--\r\n03:00:05:00\r\n";
+  for (int k = 4; k < 24; ++k)
+    ocekavany += QByteArray::number(k).rightJustified(2, '0') + ":--:--:--\r\n";
+  ocekavany += "24:99:59:95\r\n";
+  EXPECT_EQ(precist(), ocekavany);
+  EXPECT_EQ(zobrazeneOdpaly(), ulozene);
+
+  NastavitVychoziOdpaly(modul.odpaly);
+  platform.dialogySouboru.expectOpen(cesta());
+  otevrit();
+  QStringList ocekavane = ulozene;
+  ocekavane.swapItemsAt(1, 2);  // equal times now stand in firing-number order
+  EXPECT_EQ(zobrazeneOdpaly(), ocekavane);
+
+  // By number, a save and an open reproduce every row as it was.
+  modul.konfigurace[Polozka::Trideni].current = QStringLiteral("1");
+  okno.SetriditAPrekreslit();
+  const QStringList poCisle = zobrazeneOdpaly();
+  platform.dialogySouboru.expectSave(cesta(QStringLiteral("druhy.d09")));
+  ulozit();
+  NastavitVychoziOdpaly(modul.odpaly);
+  platform.dialogySouboru.expectOpen(cesta(QStringLiteral("druhy.d09")));
+  otevrit();
+  EXPECT_EQ(zobrazeneOdpaly(), poCisle);
+}
+
+}  // namespace
