@@ -4,7 +4,9 @@
 #include "platform/QtBusyPointer.h"
 #include "platform/QtFileDialogs.h"
 #include "platform/QtMessageBoxes.h"
+#include "platform/QtPrinters.h"
 #include "platform/Random.h"
+#include "state/Aplikace.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -28,8 +30,9 @@ int main(int argc, char* argv[]) {
   SystemClock clock;
   QtFileSystem soubory;
   QtFileDialogs dialogySouboru;
+  QtPrinters tiskarny(NazevProduktu);
 
-  HlavniOkno okno(modul, Prostredi{zpravy, busy, adresar, random, clock, soubory, dialogySouboru}, app.devicePixelRatio());
+  HlavniOkno okno(modul, Prostredi{zpravy, busy, adresar, random, clock, soubory, dialogySouboru, tiskarny}, app.devicePixelRatio());
   zpravy.setOwner(&okno);
   dialogySouboru.setOwner(&okno);
   okno.nacist();

@@ -12,6 +12,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/Random.h"
 #include "platform/SystemColors.h"
+#include "print/FormTisk.h"
 #include "state/Aplikace.h"
 #include "state/SetriditAPrekreslit.h"
 
@@ -48,6 +49,8 @@ HlavniOkno::HlavniOkno(HlavniModul& modul, Prostredi prostredi, qreal devicePixe
                  [this] { OtevritProgramZDisku(*this, m_prostredi); });
   pripojitPrikaz(m_menuUlozitNaDisk, m_tlacitkoUlozitNaDisk,
                  [this] { UlozitProgramNaDisk(*this, m_prostredi); });
+  pripojitPrikaz(m_menuTiskProgramu, m_tlacitkoTisk,
+                 [this] { TiskProgramu(*this, m_prostredi); });
 }
 
 HlavniOkno::~HlavniOkno() = default;

@@ -5,6 +5,7 @@ class Clock;
 class FileDialogs;
 class FileSystem;
 class MessageBoxes;
+class Printers;
 class ProgramDirectory;
 class Random;
 
@@ -18,4 +19,5 @@ struct Prostredi {
   Clock& clock;
   FileSystem& soubory;
   FileDialogs& dialogySouboru;
+  Printers& tiskarny;
 };

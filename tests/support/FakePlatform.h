@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/RecordingPrinter.h"
 #include "support/FaultyFileSystem.h"
 
 #include <QTemporaryDir>
@@ -55,6 +56,7 @@ struct FakePlatform {
   FixedClock clock;
   FaultyFileSystem soubory;
   FakeFileDialogs dialogySouboru;
+  FakePrinters tiskarny;
 
-  Prostredi prostredi() { return Prostredi{zpravy, busy, adresar, random, clock, soubory, dialogySouboru}; }
+  Prostredi prostredi() { return Prostredi{zpravy, busy, adresar, random, clock, soubory, dialogySouboru, tiskarny}; }
 };
