@@ -2,6 +2,7 @@
 
 #include "app/Obrazky.h"
 #include "app/TlacitkoPrikazu.h"
+#include "config/KonfiguracniSoubor.h"
 #include "editor/BlikaniKurzoru.h"
 #include "editor/Editor.h"
 #include "editor/KodKlavesy.h"
@@ -184,8 +185,7 @@ void HlavniOkno::nacist() {
   m_prostredi.random.seed(static_cast<quint32>(m_prostredi.clock.now().toMSecsSinceEpoch()));
   NastavitVychoziOdpaly(m_modul.odpaly);
   NastavitVychoziKonfiguraci(m_modul.konfigurace);
-  // The configuration file is not read yet: without it nothing is stored at exit.
-  m_stav.KonfiguraceKDispozici = 0;
+  m_stav.KonfiguraceKDispozici = NactiKonfiguraci(m_modul, m_prostredi);
   m_modul.VybranaTiskarna = QStringLiteral("[NIC]");
   m_displej->VykreslitMrizku();
   m_displej->NastavitZnakovouSadu(m_modul);
@@ -238,6 +238,17 @@ bool HlavniOkno::pozadavekNaZavreni() {
   // An open edit is settled first (the operator may stay in it); this also stops the
   // blink timer before anything is stored.
   if (!m_editor->zrusitEditaci()) return false;
+
+  // The file is stored only when it was usable at start-up; a failed save lets the
+  // operator keep the program open and try closing again.
+  if (m_stav.KonfiguraceKDispozici == 1 && UlozKonfiguraci(1, m_modul, m_prostredi) == 0) {
+    const MessageBox otazka{
+        QStringLiteral("Konfiguraci a editovaný program se bohužel nepodařilo uložit !") +
+            QLatin1Char('\r') + QStringLiteral("Chcete program přesto ukočit ?"),
+        TitulekZpravy(QStringLiteral(" - konfiguraci se nepodařilo uložit")),
+        MessageBox::Buttons::YesNo, MessageBox::Icon::Exclamation};
+    return m_prostredi.zpravy.show(otazka) == Answer::Yes;
+  }
   return true;
 }
 
