@@ -46,6 +46,8 @@ HlavniOkno::HlavniOkno(HlavniModul& modul, Prostredi prostredi, qreal devicePixe
   vytvoritOvladaci();
   vytvoritMenu();
   pripojitEditor();
+  pripojitVolbyTrideni();
+  pripojitPrikaz(m_menuNovyProgram, nullptr, [this] { NovyProgram(); });
   pripojitPrikaz(m_menuOtevritZDisku, m_tlacitkoNahratZDisku,
                  [this] { OtevritProgramZDisku(*this, m_prostredi); });
   pripojitPrikaz(m_menuUlozitNaDisk, m_tlacitkoUlozitNaDisk,
@@ -196,14 +198,6 @@ void HlavniOkno::nacist() {
   vybratUlozeneTrideni();
   nastavitNapovedu(m_stav.KonfiguraceKDispozici == 0 ? kNapovedaBezKonfigurace
                                                      : kNapovedaSKonfiguraci);
-}
-
-void HlavniOkno::vybratUlozeneTrideni() {
-  QRadioButton* volba = m_modul.konfigurace[Polozka::Trideni].current == QLatin1String("1")
-                            ? m_volbaCisloOdpalu
-                            : m_volbaCas;
-  volba->setChecked(true);
-  SetriditAPrekreslit();
 }
 
 void HlavniOkno::nastavitIntervalKurzoru() {

@@ -89,7 +89,12 @@ class HlavniOkno : public QMainWindow, private OknoEditoru {
   void zastavitCasovacKurzoru() override;
   void nastavitNahledKlaves(bool zapnuto) override;
   void zaostritPlatnoHlavni() override;
+  void pripojitVolbyTrideni();
   void vybratUlozeneTrideni();
+  // The option button of the sort mode in Konfigurace entry 7.
+  QRadioButton* volbaUlozenehoTrideni() const;
+  void kliknutiNaVolbuTrideni(QRadioButton* volba);
+  void NovyProgram();
   // The closing request: true when the window may close.
   bool pozadavekNaZavreni();
 
