@@ -1,14 +1,12 @@
 #include "files/FormatProgramu.h"
 
 #include "config/PlatnyCas.h"
+#include "files/ZpravaOSelhani.h"
 
 #include <algorithm>
 
 namespace {
-const QChar kUvozovka = QLatin1Char('"');
 const QChar kOddelovac = QLatin1Char(':');
-
-QString uvozene(const QString& text) { return kUvozovka + text + kUvozovka; }
 }  // namespace
 
 std::optional<ChybaPolozky> ZkontrolovatPolozku(const Line& radek, int k, RadekOdpalu& cil) {
@@ -20,13 +18,14 @@ std::optional<ChybaPolozky> ZkontrolovatPolozku(const Line& radek, int k, RadekO
   const QString text = QString::fromLatin1(radek.head);
   const QString ocekavane = CisloOdpalu(k);
   if (text.left(2) != ocekavane)
-    return ChybaPolozky{101, QStringLiteral("číslo položky je neplatné (") + uvozene(text.left(2)) +
-                                 QStringLiteral(" místo ") + uvozene(ocekavane) + QLatin1Char(')')};
+    return ChybaPolozky{101, QStringLiteral("číslo položky je neplatné (") +
+                                 vUvozovkach(text.left(2)) + QStringLiteral(" místo ") +
+                                 vUvozovkach(ocekavane) + QLatin1Char(')')};
 
   if (text[2] != kOddelovac || text[5] != kOddelovac || text[8] != kOddelovac)
     return ChybaPolozky{102,
                         QStringLiteral("oddělovací znaky jsou chybné (dovolen je pouze znak ") +
-                            uvozene(QStringLiteral(":")) + QLatin1Char(')')};
+                            vUvozovkach(QStringLiteral(":")) + QLatin1Char(')')};
   cil.number.staging = ocekavane;
 
   const QString cas = text.mid(3, 2) + text.mid(6, 2) + text.mid(9, 2);

@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -35,11 +37,52 @@ void requireValidTable(const Odpaly& odpaly) {
   for (int count : seen) require(count == 1);
 }
 
-QByteArray validProgram() {
-  QByteArray obsah = "00:01:30:00\r\n";
+// The lines of a valid program, each with its line end.
+QByteArrayList validLines() {
+  QByteArrayList radky{"00:01:30:00\r\n"};
   for (int k = 1; k < PocetRadku; ++k)
-    obsah += CisloOdpalu(k).toLatin1() + (k % 3 ? ":--:--:--\r\n" : ":12:34:55\r\n");
-  return obsah;
+    radky.append(CisloOdpalu(k).toLatin1() + (k % 3 ? ":--:--:--\r\n" : ":12:34:55\r\n"));
+  return radky;
+}
+
+// Reads the input as edits of a valid program, two bytes each: which line, and which
+// field of it (number, a separator, minutes, seconds, hundredths, the whole time, line
+// end) becomes which near-valid token. Line 25 cuts the file short. Random bytes alone rarely spell
+// such lines.
+QByteArray editedProgram(const QByteArray& edits) {
+  static const char* const pairs[] = {"--", "00", "05", "07",  "59", "60", "99", "95",
+                                      "5",  "",   "1a", "006", "06", " 0", "-0", "\xe8\xe8"};
+  static const char* const separators[] = {":", "-", "", "::", " "};
+  static const char* const ends[] = {"\r\n", "\r", "\n", "", " \r\n", "\r\r\n"};
+  static const char* const times[] = {"--:--:--", "00:00:00", "99:59:95", "12:60:00",
+                                      "12:30:07", "--:00:00", "1:2:3",    "00:05:00"};
+  QByteArrayList radky = validLines();
+  for (qsizetype i = 0; i + 1 < edits.size(); i += 2) {
+    const auto line = static_cast<quint8>(edits[i]) % (PocetRadku + 1);
+    const auto what = static_cast<quint8>(edits[i + 1]);
+    if (line == PocetRadku) {
+      radky = radky.mid(0, what % PocetRadku);
+      continue;
+    }
+    if (line >= radky.size()) continue;
+    QByteArray& radek = radky[line];
+    const qsizetype end = radek.indexOf('\r') < 0 ? radek.size() : radek.indexOf('\r');
+    const int field = what % 9;
+    const int choice = what / 9;
+    if (field == 8) {
+      radek = radek.left(3) + times[choice % std::size(times)] + radek.mid(end);
+    } else if (field == 7) {
+      radek = radek.left(end) + ends[choice % std::size(ends)];
+    } else if (field >= 4) {  // the separators after the number, minutes and seconds
+      const qsizetype at = 2 + 3 * (field - 4);
+      if (at < end) radek.replace(at, 1, separators[choice % std::size(separators)]);
+    } else {  // number, minutes, seconds, hundredths
+      const qsizetype at = 3 * field;
+      if (at < end)
+        radek.replace(at, std::min<qsizetype>(2, end - at), pairs[choice % std::size(pairs)]);
+    }
+  }
+  return radky.join();
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -85,13 +128,9 @@ void check(const QString& path, const QByteArray& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static QTemporaryDir dir;
   static const QString path = QDir(dir.path()).filePath(QStringLiteral("fuzz.d09"));
-  static const QByteArray valid = validProgram();
 
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   check(path, bytes);
-  if (size > 0) {
-    const qsizetype at = data[0] % valid.size();
-    check(path, valid.left(at) + bytes.mid(1) + valid.mid(at + bytes.size() - 1));
-  }
+  check(path, editedProgram(bytes));
   return 0;
 }
