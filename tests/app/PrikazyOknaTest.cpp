@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -182,6 +184,42 @@ TEST_F(PrikazyOkna, RestartKeepsTheSortModeAndStartsSortedByIt) {
   EXPECT_EQ(dalsi.napoveda(),
             QStringLiteral("Konfigurace byla úspěšně načtena, nyní vyberte požadovanou pozici "
                            "odpalu kliknutím myší na jeho hodnotu."));
+}
+
+TEST_F(PrikazyOkna, MenusButtonsAndOptionsCarryTheirCaptions) {
+  QStringList menu;
+  for (QAction* hlavni : okno.menuBar()->actions()) {
+    menu << hlavni->menu()->objectName() + QLatin1Char('=') + hlavni->text();
+    for (QAction* polozka : hlavni->menu()->actions())
+      menu << polozka->objectName() + QLatin1Char('=') + polozka->text();
+  }
+  EXPECT_EQ(menu, QStringList({
+                      QStringLiteral("MenuSoubor=Soubor"),
+                      QStringLiteral("MenuNovyProgram=Nový program"),
+                      QStringLiteral("MenuOtevritZDisku=Otevřít program z disku ..."),
+                      QStringLiteral("MenuUlozitNaDisk=Uložit program na disk ..."),
+                      QStringLiteral("MenuTiskProgramu=Tisk programu ..."),
+                      QStringLiteral("MenuKonec=Konec"),
+                      QStringLiteral("MenuDVX09=DVX09"),
+                      QStringLiteral("MenuNahratZDVX09=Nahrát program z DVX09"),
+                      QStringLiteral("MenuUlozitDoDVX09=Uložit program do DVX09"),
+                      QStringLiteral("MenuNastaveni=Nastavení"),
+                      QStringLiteral("MenuKonfigurace=Konfigurace..."),
+                      QStringLiteral("MenuNapoveda=Nápověda"),
+                      QStringLiteral("MenuOProgramu=O programu ..."),
+                  }));
+  const std::pair<QAbstractButton*, const char*> popisky[] = {
+      {okno.TlacitkoNahratZDisku(), "Nahrát z disku"},
+      {okno.TlacitkoUlozitNaDisk(), "Uložit na disk"},
+      {okno.TlacitkoNahratZDVX09(), "Nahrát z DVX09"},
+      {okno.TlacitkoUliozitDoDVX09(), "Uložit do DVX09"},
+      {okno.TlacitkoTisk(), "Tisk"},
+      {okno.TlacitkoKonec(), "Konec programu"},
+      {okno.VolbaCas(), "Třídit dle času"},
+      {okno.VolbaCisloOdpalu(), "Třídit dle čísla odpalu"},
+  };
+  for (const auto& [ovladac, popisek] : popisky)
+    EXPECT_EQ(ovladac->text(), QString::fromUtf8(popisek)) << ovladac->objectName().toStdString();
 }
 
 TEST_F(PrikazyOkna, EveryShortcutReachesItsCommandInTheRealWindow) {
