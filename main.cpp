@@ -5,6 +5,7 @@
 #include "platform/QtFileDialogs.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/QtPrinters.h"
+#include "platform/QtSerialPort.h"
 #include "platform/Random.h"
 #include "state/Aplikace.h"
 
@@ -31,8 +32,9 @@ int main(int argc, char* argv[]) {
   QtFileSystem soubory;
   QtFileDialogs dialogySouboru;
   QtPrinters tiskarny(NazevProduktu);
+  QtSerialPortFactory porty;
 
-  HlavniOkno okno(modul, Prostredi{zpravy, busy, adresar, random, clock, soubory, dialogySouboru, tiskarny}, app.devicePixelRatio());
+  HlavniOkno okno(modul, Prostredi{zpravy, busy, adresar, random, clock, soubory, dialogySouboru, tiskarny, porty}, app.devicePixelRatio());
   zpravy.setOwner(&okno);
   dialogySouboru.setOwner(&okno);
   okno.nacist();

@@ -3,6 +3,7 @@
 #include "app/Obrazky.h"
 #include "app/TlacitkoPrikazu.h"
 #include "config/KonfiguracniSoubor.h"
+#include "device/PrikazyDVX09.h"
 #include "editor/BlikaniKurzoru.h"
 #include "editor/Editor.h"
 #include "editor/KodKlavesy.h"
@@ -54,6 +55,10 @@ HlavniOkno::HlavniOkno(HlavniModul& modul, Prostredi prostredi, qreal devicePixe
                  [this] { UlozitProgramNaDisk(*this, m_prostredi); });
   pripojitPrikaz(m_menuTiskProgramu, m_tlacitkoTisk,
                  [this] { TiskProgramu(*this, m_prostredi); });
+  // The device commands keep the main window's own port for the port test; a child object.
+  auto* dvx09 = new PrikazyDVX09(*this, m_prostredi);
+  pripojitPrikaz(m_menuNahratZDVX09, m_tlacitkoNahratZDVX09, [dvx09] { dvx09->NahratZDVX09(); });
+  pripojitPrikaz(m_menuUlozitDoDVX09, m_tlacitkoUliozitDoDVX09, [dvx09] { dvx09->UlozitDoDVX09(); });
 }
 
 HlavniOkno::~HlavniOkno() = default;

@@ -8,6 +8,7 @@ class MessageBoxes;
 class Printers;
 class ProgramDirectory;
 class Random;
+class SerialPortFactory;
 
 // The platform services the windows use, injected so a test can answer a message box,
 // point the program directory at a temporary folder or fix the clock.
@@ -20,4 +21,5 @@ struct Prostredi {
   FileSystem& soubory;
   FileDialogs& dialogySouboru;
   Printers& tiskarny;
+  SerialPortFactory& porty;
 };

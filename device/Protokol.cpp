@@ -65,7 +65,12 @@ OdpovedCteni ZkontrolovatOdpovedCteni(const QByteArray& odpoved, int radek) {
   const unsigned char minuty = bajt(odpoved, 2);
   const unsigned char sekundy = bajt(odpoved, 3);
   const unsigned char setiny = bajt(odpoved, 4);
-  if (minuty == Ramec::BezCasu) return OdpovedCteni{true, {}, cisloText, QStringLiteral("------")};
+  if (minuty == Ramec::BezCasu) {
+    // The sequence interval always has a time: a program stored without one could not be
+    // read back from the configuration file at the next start.
+    if (cislo == 0) return odmitnuta(DuvodOdmitnuti::Minuty);
+    return OdpovedCteni{true, {}, cisloText, QStringLiteral("------")};
+  }
 
   if (minuty > 0x99 || !dekadickeNibly(minuty)) return odmitnuta(DuvodOdmitnuti::Minuty);
   if (sekundy > 0x59 || !dekadickeNibly(sekundy)) return odmitnuta(DuvodOdmitnuti::Sekundy);

@@ -63,7 +63,8 @@ struct OdpovedCteni {
 // Checks a read reply against the row index asked for and converts it. Every field must
 // hold two decimal digits: a reply whose byte is in range but has a nibble above 9 would
 // put a letter or a five-character time into the table, so it is rejected with the
-// reason of that field.
+// reason of that field. The sequence interval always carries a time, so a reply marking it
+// as having none is rejected with the minutes reason.
 OdpovedCteni ZkontrolovatOdpovedCteni(const QByteArray& odpoved, int radek);
 
 // The write request for a row and the acknowledgement the device is expected to echo.

@@ -35,15 +35,17 @@ TEST_P(NazevPortuTest, ResolvesInOrder) {
   for (const auto& [jmeno, cil] : c.vProgramu) {
     const QString cesta = QDir(program.path()).filePath(QString::fromLatin1(jmeno));
     if (*cil)
-      ASSERT_TRUE(QFile::link(QString::fromLatin1(cil).replace(QStringLiteral("DEV"), dev.path()),
-                              cesta));
+      ASSERT_TRUE(
+          QFile::link(QString::fromLatin1(cil).replace(QStringLiteral("DEV"), dev.path()), cesta));
     else
       vytvorit(cesta);
   }
-  for (const char* jmeno : c.zarizeni) vytvorit(QDir(dev.path()).filePath(QString::fromLatin1(jmeno)));
+  for (const char* jmeno : c.zarizeni)
+    vytvorit(QDir(dev.path()).filePath(QString::fromLatin1(jmeno)));
 
   const QString ocekavano = QString::fromLatin1(c.ocekavano);
-  const QString adresar = ocekavano.startsWith(QLatin1String("program:")) ? program.path() : dev.path();
+  const QString adresar =
+      ocekavano.startsWith(QLatin1String("program:")) ? program.path() : dev.path();
   const QString jmeno = ocekavano.section(QLatin1Char(':'), 1);
   EXPECT_EQ(UmisteniPortu(c.cislo, FixedProgramDirectory(program.path()), dev.path()),
             QDir(adresar).filePath(jmeno));
@@ -52,13 +54,20 @@ TEST_P(NazevPortuTest, ResolvesInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Porty, NazevPortuTest,
     ::testing::Values(
-        PortCase{"link_in_program_directory_first", 1, {{"COM1", "DEV/ttyACM0"}}, {"ttyUSB0", "ttyACM0"},
+        PortCase{"link_in_program_directory_first",
+                 1,
+                 {{"COM1", "DEV/ttyACM0"}},
+                 {"ttyUSB0", "ttyACM0"},
                  "program:COM1"},
-        PortCase{"dangling_link_is_still_the_port", 2, {{"COM2", "DEV/nothing"}}, {"ttyUSB1"},
+        PortCase{"dangling_link_is_still_the_port",
+                 2,
+                 {{"COM2", "DEV/nothing"}},
+                 {"ttyUSB1"},
                  "program:COM2"},
         PortCase{"plain_entry_counts", 4, {{"COM4", ""}}, {}, "program:COM4"},
         PortCase{"usb_adapter_when_no_entry", 3, {}, {"ttyUSB2", "ttyS2"}, "dev:ttyUSB2"},
-        PortCase{"other_ports_link_ignored", 1, {{"COM2", "DEV/ttyUSB1"}}, {"ttyUSB1"}, "dev:ttyS0"},
+        PortCase{
+            "other_ports_link_ignored", 1, {{"COM2", "DEV/ttyUSB1"}}, {"ttyUSB1"}, "dev:ttyS0"},
         PortCase{"builtin_port_last", 9, {}, {}, "dev:ttyS8"}),
     [](const auto& info) { return std::string(info.param.name); });
 

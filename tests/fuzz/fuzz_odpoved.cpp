@@ -9,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const int radek = data[0] % 25;
-  const QByteArray odpoved(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+  const QByteArray odpoved(reinterpret_cast<const char*>(data + 1),
+                           static_cast<qsizetype>(size - 1));
   const OdpovedCteni vysledek = ZkontrolovatOdpovedCteni(odpoved, radek);
   if (!vysledek.prijata) {
     if (vysledek.duvod.isEmpty()) std::abort();

@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/FakeSerialPort.h"
 #include "support/RecordingPrinter.h"
 #include "support/FaultyFileSystem.h"
 
@@ -57,6 +58,7 @@ struct FakePlatform {
   FaultyFileSystem soubory;
   FakeFileDialogs dialogySouboru;
   FakePrinters tiskarny;
+  FakeSerialPortFactory porty;
 
-  Prostredi prostredi() { return Prostredi{zpravy, busy, adresar, random, clock, soubory, dialogySouboru, tiskarny}; }
+  Prostredi prostredi() { return Prostredi{zpravy, busy, adresar, random, clock, soubory, dialogySouboru, tiskarny, porty}; }
 };

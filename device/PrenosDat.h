@@ -1,0 +1,94 @@
+#pragma once
+
+#include "state/HlavniModul.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class MessageBoxes;
+class ProgramDirectory;
+class SerialPort;
+
+// What the transfer asks of the window that shows it.
+class OknoPrenosu {
+ public:
+  virtual ~OknoPrenosu() = default;
+  // The progress after `radek` of 25 rows: the rectangle's width, TextOperace and
+  // TextKompletnost.
+  virtual void zobrazitPrubeh(int radek, const QString& textOperace,
+                              const QString& textKompletnost) = 0;
+  // The main window's status line.
+  virtual void nastavitNapovedu(const QString& text) = 0;
+  // Timer_Komunikace on or off.
+  virtual void nastavitCasovac(bool bezi) = 0;
+  // Lets pending window events run (between the two attempts to close the port).
+  virtual void zpracovatUdalosti() = 0;
+  // Unloads the window.
+  virtual void zavrit() = 0;
+};
+
+// The message for a port that cannot be opened, with the configured port number.
+void OznamitChybuPortu(MessageBoxes& zpravy, const Konfigurace& konfigurace);
+
+// One complete transfer of the 25 rows of Odpaly to or from the device, as a state machine
+// advanced one state per tick of the window's 10 ms timer. Received characters come in
+// through the port's notification and are examined only at the next tick.
+class PrenosDat : public QObject {
+ public:
+  PrenosDat(HlavniModul& modul, SerialPort& port, MessageBoxes& zpravy, OknoPrenosu& okno);
+
+  // Loading the window: opens the configured port with the configured line settings and
+  // starts the timer in state 0. When the port cannot be opened (another program may have
+  // taken it since the port test), says so like the port test and returns false; the
+  // window then closes without a transfer.
+  bool zahajit(const ProgramDirectory& adresar);
+
+  // One tick of Timer_Komunikace: one state's action, then the time-out check.
+  void tik();
+  // The port's notification that received characters are waiting.
+  void prijato();
+  // TlacitkoStorno, or closing the window.
+  void storno();
+
+  int StavPrenosu() const { return m_stavPrenosu; }
+  bool casovacBezi() const { return m_casovacBezi; }
+  bool ukonceno() const { return m_ukonceno; }
+
+ private:
+  void dalsiRadekNacteni();      // D1 to D3
+  void zkontrolovatCteni();      // D4
+  void dalsiRadekZapisu();       // U1 to U3
+  void zkontrolovatPotvrzeni();  // U4
+  void zobrazitRadek(const QString& sloveso);
+  void odeslat(const QByteArray& pozadavek, int stavOdpovedi);
+  void dokoncit(const QString& napoveda);
+  void nahlasitChybu();  // state 50
+  void vyprselCasovyLimit();
+  void zavritPort();
+  void ukoncit();
+  void nastavitCasovac(bool bezi);
+  void portZtracen();
+  QString smer() const;
+
+  HlavniModul& m_modul;
+  SerialPort& m_port;
+  MessageBoxes& m_zpravy;
+  OknoPrenosu& m_okno;
+
+  int m_stavPrenosu = 0;
+  int m_poradiOdpalu = -1;
+  QByteArray m_prijimaciBuffer;
+  QByteArray m_prijataOdpoved;
+  QByteArray m_ocekavanaOdpoved;
+  int m_limitTiku = 0;
+  int m_pocitadloTiku = -1;
+  int m_limitOpakovani = 10;
+  int m_opakovaniOdpalu = 0;
+  int m_opakovaniCelkem = 0;
+  QString m_stavChyby;
+
+  bool m_casovacBezi = false;
+  bool m_ukonceno = false;
+  bool m_portZtracen = false;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/SerialPort.h"
+
+#include <QSerialPort>
+
+// SerialPort over QSerialPort: raw bytes, no flow control, no character translation.
+class QtSerialPort : public SerialPort {
+  Q_OBJECT
+ public:
+  QtSerialPort();
+
+  void setPortName(const QString& name) override;
+  void setSettings(const LineSettings& settings) override;
+  bool open() override;
+  bool isOpen() const override;
+  void close() override;
+  bool write(const QByteArray& data) override;
+  qint64 bytesAvailable() const override;
+  std::optional<char> readChar() override;
+  QString errorString() const override;
+
+ private:
+  QSerialPort m_port;
+};
+
+class QtSerialPortFactory : public SerialPortFactory {
+ public:
+  std::unique_ptr<SerialPort> create() override { return std::make_unique<QtSerialPort>(); }
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/LineSettings.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// A serial line with exactly what the device transfer and the port test need. The windows
+// get one from a SerialPortFactory, so a test can put a scripted device at the other end.
+class SerialPort : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+
+  // A short name or the full path of the device (see UmisteniPortu).
+  virtual void setPortName(const QString& name) = 0;
+  // Takes effect when the port is opened.
+  virtual void setSettings(const LineSettings& settings) = 0;
+  virtual bool open() = 0;
+  virtual bool isOpen() const = 0;
+  virtual void close() = 0;
+  // False when the bytes could not be handed to the line.
+  virtual bool write(const QByteArray& data) = 0;
+  virtual qint64 bytesAvailable() const = 0;
+  // One received character, or nothing when none is waiting.
+  virtual std::optional<char> readChar() = 0;
+  virtual QString errorString() const = 0;
+
+ signals:
+  // Received characters are waiting to be read.
+  void received();
+  // The device vanished while the port was open (an adapter unplugged).
+  void lost();
+};
+
+class SerialPortFactory {
+ public:
+  virtual ~SerialPortFactory() = default;
+  virtual std::unique_ptr<SerialPort> create() = 0;
+};
