@@ -6,15 +6,18 @@ Displej::Displej(const SystemColors& colors, qreal ratio)
     : m_colors(colors),
       m_hlavni(VelikostHlavni, colors.buttonFace, ratio),
       m_sekvence(VelikostSekvence, colors.buttonFace, ratio),
-      m_sady{NakreslitZnakovouSadu(Styl::Segmentovka, ratio), NakreslitZnakovouSadu(Styl::Font, ratio),
-             NakreslitZnakovouSadu(Styl::Matice, ratio)} {
+      m_ratio(ratio) {
   m_pismo = QFont(QStringLiteral("Arial"));
   // 12 pt at the 96 dots per inch the layout's pixel sizes assume.
   m_pismo.setPixelSize(16);
   m_pismo.setBold(true);
 }
 
-const ZnakovaSada& Displej::sada(Styl styl) const { return m_sady.at(static_cast<int>(styl)); }
+const ZnakovaSada& Displej::sada(Styl styl) const {
+  std::optional<ZnakovaSada>& sada = m_sady.at(static_cast<int>(styl));
+  if (!sada) sada = NakreslitZnakovouSadu(styl, m_ratio);
+  return *sada;
+}
 
 void Displej::VykreslitMrizku() {
   for (int pozice = 0; pozice < PocetRadku; ++pozice) {

@@ -7,6 +7,8 @@
 
 #include <QFont>
 
+#include <optional>
+
 // The digit display: the two canvases, the three stored digit styles and the working
 // images the readouts are drawn with. It keeps no data of its own besides the images;
 // every drawing is asked for by start-up, the sort, the editor or the settings.
@@ -52,6 +54,8 @@ class Displej {
   QFont m_pismo;
   Canvas m_hlavni;
   Canvas m_sekvence;
-  std::array<ZnakovaSada, 3> m_sady;
+  qreal m_ratio;
+  // Drawn on first use: start-up needs only the style it shows.
+  mutable std::array<std::optional<ZnakovaSada>, 3> m_sady;
   ZnakovaSada m_pracovni;
 };
