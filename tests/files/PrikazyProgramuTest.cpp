@@ -83,6 +83,24 @@ TEST_F(PrikazyProgramuTest, CancelledDialogsChangeNothing) {
   EXPECT_EQ(shown[1].filter, shown[0].filter);
 }
 
+TEST_F(PrikazyProgramuTest, AnOpenEditIsSettledBeforeAnyDialog) {
+  modul.konfigurace[Polozka::RusitZmeny].current = QStringLiteral("0");
+  okno.stav().VybranaPozice = 3;
+  okno.stav().EditovanaHodnota = QStringLiteral("1122--");
+  // Staying in the edit ends either command before its dialog.
+  platform.zpravy.expect(Answer::No);
+  otevrit();
+  platform.zpravy.expect(Answer::No);
+  ulozit();
+  EXPECT_EQ(okno.stav().VybranaPozice, 3);
+
+  platform.zpravy.expect(Answer::Yes);  // throw the edit away
+  platform.dialogySouboru.expectSave(std::nullopt);
+  ulozit();
+  EXPECT_EQ(okno.stav().VybranaPozice, ZadnaPozice);
+  EXPECT_EQ(modul.odpaly[3].time.live, QStringLiteral("------"));
+}
+
 TEST_F(PrikazyProgramuTest, OpeningFailuresNameTheirStageAndLeaveTheProgram) {
   struct Pripad {
     const char* name;
