@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPolygon>
 
 #include <functional>
 
@@ -25,35 +24,21 @@ constexpr std::array<int, 10> kSegmentyCislic = {0x3F, 0x06, 0x5B, 0x4F, 0x66,
                                                  0x6D, 0x7D, 0x07, 0x7F, 0x6F};
 constexpr int kSegmentPomlcky = 0x40;
 
-QPolygon vodorovnySegment(int x0, int x1, int y) {
-  return QPolygon({QPoint(x0, y + 1), QPoint(x0 + 1, y), QPoint(x1 - 1, y), QPoint(x1, y + 1),
-                   QPoint(x1 - 1, y + 2), QPoint(x0 + 1, y + 2)});
-}
-
-QPolygon svislySegment(int x, int y0, int y1) {
-  return QPolygon({QPoint(x + 1, y0), QPoint(x + 2, y0 + 1), QPoint(x + 2, y1 - 1),
-                   QPoint(x + 1, y1), QPoint(x, y1 - 1), QPoint(x, y0 + 1)});
-}
-
 QImage segmentovyZnak(int segmenty, qreal ratio) {
-  static const std::array<QPolygon, 7> kTvary = {
-      vodorovnySegment(4, 13, 2),   // a top
-      svislySegment(14, 4, 14),     // b upper right
-      svislySegment(14, 16, 26),    // c lower right
-      vodorovnySegment(4, 13, 27),  // d bottom
-      svislySegment(1, 16, 26),     // e lower left
-      svislySegment(1, 4, 14),      // f upper left
-      vodorovnySegment(4, 13, 14),  // g middle
+  // Segments a..g as whole-pixel bars with a pixel of black between neighbours.
+  static const std::array<QRect, 7> kTvary = {
+      QRect(4, 2, 10, 3),   // a top
+      QRect(14, 5, 3, 9),   // b upper right
+      QRect(14, 17, 3, 9),  // c lower right
+      QRect(4, 26, 10, 3),  // d bottom
+      QRect(1, 17, 3, 9),   // e lower left
+      QRect(1, 5, 3, 9),    // f upper left
+      QRect(4, 14, 10, 3),  // g middle
   };
   QImage image = prazdnyObrazek(Geometrie::SirkaZnaku, ratio);
   QPainter painter(&image);
-  painter.setPen(Qt::NoPen);
-  for (int s = 0; s < 7; ++s) {
-    const bool lit = segmenty & (1 << s);
-    painter.setBrush(lit ? QColor(255, 0, 0) : QColor(80, 0, 0));
-    // Non-antialiased polygons on whole pixels keep the segment colours exact.
-    painter.drawPolygon(kTvary[s]);
-  }
+  for (int s = 0; s < 7; ++s)
+    painter.fillRect(kTvary[s], segmenty & (1 << s) ? QColor(255, 0, 0) : QColor(80, 0, 0));
   return image;
 }
 
