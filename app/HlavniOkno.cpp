@@ -1,8 +1,10 @@
 #include "app/HlavniOkno.h"
 
 #include "app/Obrazky.h"
+#include "app/OknoAbout.h"
 #include "app/TlacitkoPrikazu.h"
 #include "config/KonfiguracniSoubor.h"
+#include "config/PrikazKonfigurace.h"
 #include "device/PrikazyDVX09.h"
 #include "editor/BlikaniKurzoru.h"
 #include "editor/Editor.h"
@@ -55,6 +57,9 @@ HlavniOkno::HlavniOkno(HlavniModul& modul, Prostredi prostredi, qreal devicePixe
                  [this] { UlozitProgramNaDisk(*this, m_prostredi); });
   pripojitPrikaz(m_menuTiskProgramu, m_tlacitkoTisk,
                  [this] { TiskProgramu(*this, m_prostredi); });
+  pripojitPrikaz(m_menuKonfigurace, nullptr, [this] { PrikazKonfigurace(*this, m_prostredi); });
+  // The About window runs no prologue: an edit in progress goes on behind it.
+  pripojitPrikaz(m_menuOProgramu, nullptr, [this] { OknoAbout(this).exec(); });
   // The device commands keep the main window's own port for the port test; a child object.
   auto* dvx09 = new PrikazyDVX09(*this, m_prostredi);
   pripojitPrikaz(m_menuNahratZDVX09, m_tlacitkoNahratZDVX09, [dvx09] { dvx09->NahratZDVX09(); });
