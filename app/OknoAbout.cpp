@@ -80,7 +80,7 @@ void OknoAbout::umistitTitulky() {
 }
 
 void OknoAbout::done(int vysledek) {
-  // OK, Esc and the close box all end here: the timer runs only while the window shows.
+  // The timer runs only while the window shows.
   m_casovacTitulku.stop();
   QDialog::done(vysledek);
 }

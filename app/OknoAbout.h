@@ -18,15 +18,14 @@ class OknoAbout : public QDialog {
   void tik();
   // The top of TextTitulky inside the inner frame, in twips.
   int horniOkraj() const { return m_horniOkraj; }
+  // OK, Esc and the close box all end here.
+  void done(int vysledek) override;
 
   QLabel* TextTitulky() const { return m_textTitulky; }
   QLabel* ObrazekSokol() const { return m_obrazekSokol; }
   QPushButton* TlacitkoOK() const { return m_tlacitkoOK; }
   QWidget* RamecekVnitrni() const { return m_ramecekVnitrni; }
   QTimer& CasovacTitulku() { return m_casovacTitulku; }
-
- protected:
-  void done(int vysledek) override;
 
  private:
   void umistitTitulky();

@@ -5,9 +5,9 @@
 #include "platform/CanvasWidget.h"
 #include "state/Aplikace.h"
 #include "support/FakePlatform.h"
+#include "support/ModalniOkno.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -152,27 +152,14 @@ TEST(PrikazOProgramu, AnEditInProgressGoesOnBehindTheWindow) {
   const QString rozepsano = okno.stav().EditovanaHodnota;
 
   ASSERT_TRUE(okno.MenuOProgramu()->isEnabled());
-  bool otevreno = false;
-  QTimer obsluha;
-  obsluha.setSingleShot(true);
-  QObject::connect(&obsluha, &QTimer::timeout, [&] {
-    auto* about = qobject_cast<OknoAbout*>(QApplication::activeModalWidget());
-    if (!about) {
-      ADD_FAILURE() << "the About window is not the modal window";
-      return;
-    }
-    otevreno = true;
-    EXPECT_EQ(about->parentWidget(), &okno);
-    // Behind it the edit keeps its cursor blinking.
-    EXPECT_EQ(okno.stav().VybranaPozice, 2);
-    EXPECT_TRUE(okno.CasovacKurzoru().isActive());
-    about->TlacitkoOK()->click();
-  });
-  obsluha.start(0);
-  okno.MenuOProgramu()->trigger();
-  obsluha.stop();
-
-  EXPECT_TRUE(otevreno);
+  EXPECT_TRUE(ObslouzitModalniOkno<OknoAbout>([&] { okno.MenuOProgramu()->trigger(); },
+                                              [&](OknoAbout& about) {
+                                                EXPECT_EQ(about.parentWidget(), &okno);
+                                                // Behind it the edit keeps its cursor blinking.
+                                                EXPECT_EQ(okno.stav().VybranaPozice, 2);
+                                                EXPECT_TRUE(okno.CasovacKurzoru().isActive());
+                                                about.TlacitkoOK()->click();
+                                              }));
   EXPECT_TRUE(platform.zpravy.shown().empty());  // no prologue, no question
   EXPECT_EQ(okno.stav().VybranaPozice, 2);
   EXPECT_EQ(okno.stav().EditovanaHodnota, rozepsano);

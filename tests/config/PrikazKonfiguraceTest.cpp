@@ -3,10 +3,10 @@
 #include "display/Geometrie.h"
 #include "platform/CanvasWidget.h"
 #include "support/FakePlatform.h"
+#include "support/ModalniOkno.h"
 #include "support/ObrazNaPlatne.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -24,21 +24,15 @@ class PrikazKonfiguraceTest : public ::testing::Test {
   PrikazKonfiguraceTest() {
     okno.nacist();
     okno.show();
-    // Drives the dialog from inside its own event loop; owned here, so a dialog that
-    // never opens leaves nothing pending for the next test.
-    m_obsluha.setSingleShot(true);
-    m_obsluha.setInterval(0);
-    pripravitObsluhu();
   }
 
   // Runs the command; `obsluha` gets the dialog once it shows. False when none showed.
-  bool spustit(std::function<void(OknoNastaveni&)> obsluha) {
-    m_akce = std::move(obsluha);
-    m_otevreno = false;
-    m_obsluha.start();
-    okno.MenuKonfigurace()->trigger();
-    m_obsluha.stop();
-    return m_otevreno;
+  bool spustit(const std::function<void(OknoNastaveni&)>& obsluha) {
+    return ObslouzitModalniOkno<OknoNastaveni>([this] { okno.MenuKonfigurace()->trigger(); },
+                                               [&](OknoNastaveni& dialog) {
+                                                 EXPECT_EQ(dialog.parentWidget(), &okno);
+                                                 obsluha(dialog);
+                                               });
   }
 
   void upravitOdpal(int pozice) {
@@ -57,25 +51,6 @@ class PrikazKonfiguraceTest : public ::testing::Test {
   FakePlatform platform;
   HlavniModul modul;
   HlavniOkno okno{modul, platform.prostredi()};
-
- private:
-  void pripravitObsluhu() {
-    QObject::connect(&m_obsluha, &QTimer::timeout, [this] {
-      auto* dialog = qobject_cast<OknoNastaveni*>(QApplication::activeModalWidget());
-      if (!dialog) {
-        ADD_FAILURE() << "the settings dialog is not the modal window";
-        return;
-      }
-      m_otevreno = true;
-      EXPECT_EQ(dialog->parentWidget(), &okno);
-      m_akce(*dialog);
-      if (dialog->isVisible()) dialog->done(QDialog::Rejected);  // never leave a test hanging
-    });
-  }
-
-  QTimer m_obsluha;
-  std::function<void(OknoNastaveni&)> m_akce;
-  bool m_otevreno = false;
 };
 
 TEST_F(PrikazKonfiguraceTest, OkRedrawsTheMainWindowInTheNewStyle) {
