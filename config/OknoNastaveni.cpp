@@ -40,8 +40,9 @@ class Obdelnik : public QWidget {
   bool m_vyplneny;
 };
 
-QLabel* napis(const QString& text, int x, int y, int sirka, QWidget* parent) {
+QLabel* napis(const char* nazev, const QString& text, int x, int y, int sirka, QWidget* parent) {
   auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(nazev));
   label->setGeometry(x, y + 2, sirka, 17);
   return label;
 }
@@ -94,17 +95,17 @@ void OknoNastaveni::vytvoritOvladaci() {
   auto* komunikace = new QGroupBox(QStringLiteral("Komunikace"), this);
   komunikace->setObjectName(QStringLiteral("RamecekKomunikace"));
   komunikace->setGeometry(8, 8, 185, 177);
-  napis(QStringLiteral("Sériový port:"), 8, 24, 86, komunikace);
+  napis("NapisSeriovyPort", QStringLiteral("Sériový port:"), 8, 24, 86, komunikace);
   m_volbaSeriovyPort = seznam("VolbaSeriovyPort", 24, komunikace);
-  napis(QStringLiteral("Rychlost (baud.):"), 8, 48, 86, komunikace);
+  napis("NapisRychlost", QStringLiteral("Rychlost (baud.):"), 8, 48, 86, komunikace);
   m_volbaRychlost = seznam("VolbaRychlost", 48, komunikace);
-  napis(QStringLiteral("Parita:"), 8, 72, 86, komunikace);
+  napis("NapisParita", QStringLiteral("Parita:"), 8, 72, 86, komunikace);
   m_volbaParita = seznam("VolbaParita", 72, komunikace);
-  napis(QStringLiteral("Datové bity:"), 8, 96, 86, komunikace);
+  napis("NapisDatoveBity", QStringLiteral("Datové bity:"), 8, 96, 86, komunikace);
   m_volbaDatoveBity = seznam("VolbaDatoveBity", 96, komunikace);
-  napis(QStringLiteral("Stop bity:"), 8, 120, 86, komunikace);
+  napis("NapisStopBity", QStringLiteral("Stop bity:"), 8, 120, 86, komunikace);
   m_volbaStopBity = seznam("VolbaStopBity", 120, komunikace);
-  napis(QStringLiteral("Timeout (sek.):"), 8, 144, 86, komunikace);
+  napis("NapisTimeout", QStringLiteral("Timeout (sek.):"), 8, 144, 86, komunikace);
   m_textTimeout = new QLineEdit(komunikace);
   m_textTimeout->setObjectName(QStringLiteral("TextTimeout"));
   m_textTimeout->setGeometry(96, 144, 25, 19);
@@ -122,7 +123,7 @@ void OknoNastaveni::vytvoritOvladaci() {
     volby[i].first->setObjectName(QString::fromLatin1(volby[i].second));
     volby[i].first->setGeometry(8, 24 + 24 * i, 141, 17);
   }
-  napis(QStringLiteral("Rychlost:"), 8, 102, 48, sada);
+  napis("NapisRychlostKurzoru", QStringLiteral("Rychlost:"), 8, 102, 48, sada);
   m_volbaRychlostKurzoru = new QScrollBar(Qt::Horizontal, sada);
   m_volbaRychlostKurzoru->setObjectName(QStringLiteral("VolbaRychlostKurzoru"));
   m_volbaRychlostKurzoru->setGeometry(56, 104, 89, 17);

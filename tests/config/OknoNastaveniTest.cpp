@@ -65,6 +65,10 @@ TEST_F(OknoNastaveniTest, LayoutAndCaptions) {
   EXPECT_EQ(o.VolbaSeriovyPort()->geometry(), QRect(96, 24, 65, 21));
   EXPECT_EQ(o.VolbaStopBity()->geometry(), QRect(96, 120, 65, 21));
   EXPECT_EQ(o.TextTimeout()->geometry(), QRect(96, 144, 25, 19));
+  EXPECT_EQ(o.findChild<QLabel*>(QStringLiteral("NapisTimeout"))->text(),
+            QStringLiteral("Timeout (sek.):"));
+  EXPECT_EQ(o.findChild<QLabel*>(QStringLiteral("NapisRychlost"))->text(),
+            QStringLiteral("Rychlost (baud.):"));
   EXPECT_EQ(o.VolbaMatice()->text(), QStringLiteral("Digitální (matice)"));
   EXPECT_EQ(o.VolbaMatice()->pos(), QPoint(8, 72));
   EXPECT_EQ(o.VolbaRychlostKurzoru()->geometry(), QRect(56, 104, 89, 17));
