@@ -2,8 +2,11 @@
 
 QtSerialPort::QtSerialPort() {
   connect(&m_port, &QSerialPort::readyRead, this, &SerialPort::received);
+  // A vanished device shows as a resource error, or (a hung-up line reading as end of
+  // file) as read errors repeated for as long as the port stays open.
   connect(&m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
-    if (error == QSerialPort::ResourceError && m_port.isOpen()) emit lost();
+    if ((error == QSerialPort::ResourceError || error == QSerialPort::ReadError) && m_port.isOpen())
+      emit lost();
   });
 }
 

@@ -1,0 +1,151 @@
+#include "app/HlavniOkno.h"
+#include "platform/QtSerialPort.h"
+#include "state/Aplikace.h"
+#include "support/FakePlatform.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// End to end: the real main window, transfer window and QSerialPort over a pseudo-terminal,
+// with the device simulator at the other end, linked as COM3 in the program directory.
+class SimulatorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform.porty.real = &qtPorty;
+    okno = std::make_unique<HlavniOkno>(modul, platform.prostredi());
+    okno->nacist();
+    modul.konfigurace[Polozka::Port].current = QStringLiteral("3");
+  }
+
+  void TearDown() override {
+    if (simulator.state() != QProcess::NotRunning) ukoncitSimulator();
+  }
+
+  void spustitSimulator(const QStringList& volby = {}) {
+    simulator.setProgram(QStringLiteral(DVX_SIMULATOR));
+    simulator.setArguments(QStringList{QStringLiteral("--adresar"), platform.tempDir.path(),
+                                       QStringLiteral("--port"), QStringLiteral("3")} +
+                           volby);
+    simulator.start();
+    ASSERT_TRUE(simulator.waitForStarted());
+    while (!vystup.contains(QStringLiteral("Připraven"))) {
+      ASSERT_TRUE(simulator.waitForReadyRead(10000)) << vystup.toStdString();
+      vystup += QString::fromUtf8(simulator.readAllStandardOutput());
+    }
+  }
+
+  // Stops the simulator and returns the program it held, one "NN:mm:ss:dd" line per item.
+  QStringList ukoncitSimulator() {
+    simulator.terminate();
+    simulator.waitForFinished(10000);
+    vystup += QString::fromUtf8(simulator.readAllStandardOutput());
+    return vystup.section(QStringLiteral("Program v zařízení:\n"), 1)
+        .trimmed()
+        .split(QLatin1Char('\n'));
+  }
+
+  QString cesta(const QString& jmeno) const {
+    return QDir(platform.tempDir.path()).filePath(jmeno);
+  }
+
+  FakePlatform platform;
+  QtSerialPortFactory qtPorty;
+  HlavniModul modul;
+  std::unique_ptr<HlavniOkno> okno;
+  QProcess simulator;
+  QString vystup;
+};
+
+TEST_F(SimulatorTest, DownloadReadsTheDevicesProgram) {
+  QFile soubor(cesta(QStringLiteral("zarizeni.d09")));
+  ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+  for (int k = 0; k < 25; ++k) {
+    const char* cas = k == 0 ? "00:30:00" : k == 2 ? "01:02:05" : k == 17 ? "00:00:45" : "--:--:--";
+    soubor.write(QStringLiteral("%1:%2\r\n")
+                     .arg(k, 2, 10, QLatin1Char('0'))
+                     .arg(QLatin1String(cas))
+                     .toLatin1());
+  }
+  soubor.close();
+  spustitSimulator({QStringLiteral("--program"), soubor.fileName()});
+
+  okno->MenuNahratZDVX09()->trigger();
+  EXPECT_EQ(okno->napoveda(),
+            QStringLiteral("Program byl z odpalovacího zařízení DVX09 úspěšně načten !"));
+  EXPECT_EQ(modul.odpaly[0].time.live, QStringLiteral("003000"));
+  EXPECT_EQ(modul.odpaly[2].time.live, QStringLiteral("010205"));
+  EXPECT_EQ(modul.odpaly[17].time.live, QStringLiteral("000045"));
+  EXPECT_EQ(modul.odpaly[5].time.live, QStringLiteral("------"));
+  const QStringList program = ukoncitSimulator();
+  EXPECT_EQ(vystup.count(QStringLiteral("<- 02 ")), 25);
+  EXPECT_EQ(program.size(), 25);
+}
+
+TEST_F(SimulatorTest, UploadStoresTheProgramInTheDevice) {
+  spustitSimulator();
+  modul.odpaly[0].time.live = QStringLiteral("001500");
+  modul.odpaly[7].time.live = QStringLiteral("123455");
+  modul.odpaly[24].time.live = QStringLiteral("000000");  // a zero time is no time
+
+  okno->MenuUlozitDoDVX09()->trigger();
+  EXPECT_EQ(okno->napoveda(),
+            QStringLiteral("Program byl úspěšně odeslán do odpalovacího zařízení DVX09 !"));
+  const QStringList program = ukoncitSimulator();
+  ASSERT_EQ(program.size(), 25) << vystup.toStdString();
+  EXPECT_EQ(program[0], QStringLiteral("00:00:15:00"));
+  EXPECT_EQ(program[7], QStringLiteral("07:12:34:55"));
+  EXPECT_EQ(program[8], QStringLiteral("08:--:--:--"));
+  EXPECT_EQ(program[24], QStringLiteral("24:--:--:--"));
+}
+
+TEST_F(SimulatorTest, CorruptedReplyFromTheDeviceIsReported) {
+  spustitSimulator({QStringLiteral("--spatny-soucet"), QStringLiteral("10")});
+  const Odpaly pred = modul.odpaly;
+  platform.zpravy.expectBox(QStringLiteral("Při načítání dat s odpaly došlo k chybě - byl vrácen "
+                                           "řetězec s neplatným kontrolním součtem !"),
+                            TitulekZpravy(QStringLiteral(" - došlo k chybě při komunikaci !")),
+                            Answer::Ok);
+  okno->MenuNahratZDVX09()->trigger();
+  EXPECT_EQ(okno->napoveda(), QStringLiteral("Při komunikaci došlo k neočekávané chybě !"));
+  for (int i = 0; i < PocetRadku; ++i) EXPECT_EQ(modul.odpaly[i].time.live, pred[i].time.live);
+}
+
+// The device vanishing in mid-transfer (here the simulator killed, which hangs the line up
+// as an unplugged adapter does) ends in one time-out message, the port closed.
+TEST_F(SimulatorTest, VanishedDeviceEndsInOneTimeOut) {
+  modul.konfigurace[Polozka::Timeout].current = QStringLiteral("1");
+  spustitSimulator();
+  QObject::connect(&simulator, &QProcess::readyReadStandardOutput, [this] {
+    vystup += QString::fromUtf8(simulator.readAllStandardOutput());
+    if (vystup.count(QStringLiteral("<- ")) >= 5) simulator.kill();
+  });
+  const Odpaly pred = modul.odpaly;
+  platform.zpravy.expectBox(QStringLiteral("Při načítání dat s odpaly vypršel časový limit a "
+                                           "program nedostal od zařízení požadovanou odpověď !"),
+                            TitulekZpravy(QStringLiteral(" - časový limit vypršel !")), Answer::Ok);
+  okno->MenuNahratZDVX09()->trigger();
+  EXPECT_EQ(platform.zpravy.shown().size(), 1u);
+  EXPECT_EQ(okno->napoveda(), QStringLiteral("Časový limit vypršel !"));
+  for (int i = 0; i < PocetRadku; ++i) EXPECT_EQ(modul.odpaly[i].time.live, pred[i].time.live);
+}
+
+TEST_F(SimulatorTest, PortThatDoesNotExistGivesThePortMessage) {
+  modul.konfigurace[Polozka::Port].current = QStringLiteral("4");
+  ASSERT_TRUE(QFile::link(cesta(QStringLiteral("zadne-zarizeni")), cesta(QStringLiteral("COM4"))));
+  platform.zpravy.expectBox(QStringLiteral("Při inicializaci sériového portu COM4 došlo k chybě. "
+                                           "Vyberte prosím v konfiguraci jiný port !"),
+                            TitulekZpravy(QStringLiteral(" - chyba při inicializaci portu !")),
+                            Answer::Ok);
+  okno->TlacitkoNahratZDVX09()->click();
+  EXPECT_TRUE(platform.zpravy.allAnswered());
+  EXPECT_EQ(modul.SmerPrenosu, 0);
+}
+
+}  // namespace
