@@ -5,7 +5,11 @@
 #include <QPushButton>
 
 Answer QtMessageBoxes::show(const MessageBox& box) {
-  QMessageBox dialog(m_owner ? m_owner : QApplication::activeWindow());
+  // A box raised from inside a modal window (the settings, the transfer) belongs over that
+  // window, not over the main window behind it.
+  QWidget* parent = QApplication::activeModalWidget();
+  if (!parent) parent = m_owner ? m_owner : QApplication::activeWindow();
+  QMessageBox dialog(parent);
   dialog.setWindowTitle(box.title);
   // Texts break lines with a lone carriage return; the label breaks only at line feeds.
   QString text = box.text;
