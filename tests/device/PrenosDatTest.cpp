@@ -74,6 +74,14 @@ class PrenosDatTest : public ::testing::Test {
     return tiku;
   }
 
+  // Ticks, delivering the answers, until `hotovo` holds.
+  void tikatDokud(const std::function<bool()>& hotovo) {
+    for (int tiku = 0; !hotovo() && tiku < 100000; ++tiku) {
+      prenos.tik();
+      port.deliver();
+    }
+  }
+
   void ocekavatNezmenenouTabulku() {
     for (int i = 0; i < PocetRadku; ++i) {
       EXPECT_EQ(modul.odpaly[i].number.live, puvodni[i].number.live) << i;
@@ -310,10 +318,7 @@ TEST_P(CasovyLimitTest, EndsAfterExactlyLimitTicks) {
   const int bajtu = GetParam().bajtu;
   zarizeni.upravit = [bajtu](int, QByteArray odpoved) { return odpoved.left(bajtu); };
   ASSERT_TRUE(zahajit(GetParam().smer));
-  while (port.written.empty()) {
-    prenos.tik();
-    port.deliver();
-  }
+  tikatDokud([this] { return !port.written.empty(); });
   for (int tik = 2; tik <= 199; ++tik) {
     prenos.tik();
     port.deliver();
@@ -363,10 +368,7 @@ TEST_F(PrenosDatTest, LastReplyJustBeforeTheLimitIsNotFollowedByATimeOut) {
 
 TEST_F(PrenosDatTest, CancelDuringUploadClosesThePort) {
   ASSERT_TRUE(zahajit(SmerUlozeni));
-  while (port.written.size() < 12) {
-    prenos.tik();
-    port.deliver();
-  }
+  tikatDokud([this] { return port.written.size() == 12; });
   platform.zpravy.expect(Answer::Ok, [this](const MessageBox& box) {
     EXPECT_EQ(box.text,
               QStringLiteral("Komunikace byla přerušena uživatelem, přenos nebyl dokončen !"));
@@ -386,10 +388,7 @@ TEST_F(PrenosDatTest, CancelDuringUploadClosesThePort) {
 
 TEST_F(PrenosDatTest, CancelAfterTheTransferHasEndedReportsNothing) {
   ASSERT_TRUE(zahajit(SmerNacteni));
-  while (prenos.StavPrenosu() != 100) {
-    prenos.tik();
-    port.deliver();
-  }
+  tikatDokud([this] { return prenos.StavPrenosu() == 100; });
   prenos.storno();
   dobehnout();
   EXPECT_EQ(okno.napoveda,
@@ -414,10 +413,7 @@ TEST_F(PrenosDatTest, PortTakenSinceThePortTestIsReportedAndNothingStarts) {
 
 TEST_F(PrenosDatTest, UnpluggedAdapterEndsInOneTimeOutWithTableUntouched) {
   ASSERT_TRUE(zahajit(SmerNacteni));
-  while (port.written.size() < 6) {
-    prenos.tik();
-    port.deliver();
-  }
+  tikatDokud([this] { return port.written.size() == 6; });
   port.unplug();
   EXPECT_FALSE(port.isOpen());
   port.unplug();  // reported again by the system
