@@ -5,6 +5,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cups/cups.h>
+
 QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer)) {}
 
 QtPrinter::~QtPrinter() = default;
@@ -63,10 +65,20 @@ void QtPrinter::line(QPointF from, QPointF to) {
 bool QtPrinter::finish(PrintError& error) {
   const bool ended = m_painter.isActive() && m_painter.end();
   const QPrinter::PrinterState state = m_printer->printerState();
-  if (ended && state != QPrinter::Error && state != QPrinter::Aborted) return true;
-  error = PrintError{PrintErrorCode::PrinterError,
-                     QStringLiteral("Tiskovou úlohu se nepodařilo dokončit")};
-  return false;
+  if (!ended || state == QPrinter::Error || state == QPrinter::Aborted) {
+    error = PrintError{PrintErrorCode::PrinterError,
+                       QStringLiteral("Tiskovou úlohu se nepodařilo dokončit")};
+    return false;
+  }
+  // Qt hands the finished document of a system queue to CUPS and drops the answer, so a
+  // queue that refuses the job would pass for printed. The answer stays behind as the
+  // last CUPS status of this thread.
+  if (m_printer->outputFormat() == QPrinter::NativeFormat &&
+      cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
+    error = PrintError{static_cast<int>(cupsLastError()), QString::fromUtf8(cupsLastErrorString())};
+    return false;
+  }
+  return true;
 }
 
 QStringList QtPrinters::installed() const { return QPrinterInfo::availablePrinterNames(); }

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth fonts-liberation
   clang
-  cups printer-driver-cups-pdf poppler-utils
+  libcups2-dev cups printer-driver-cups-pdf poppler-utils
 )
 if [ "${DVX_EXTRA_PACKAGES:-}" ]; then read -r -a extra <<<"$DVX_EXTRA_PACKAGES"; packages+=("${extra[@]}"); fi
 

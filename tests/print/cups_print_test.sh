@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Prints the program through a real CUPS queue: starts a private cupsd with two cups-pdf
-# queues, lets the test program choose the second one in the print dialog, and checks
-# that a one-page PDF arrives there and nowhere else. The page is rendered to PNG in the
+# Prints the program through a real CUPS queue: starts a private cupsd with three cups-pdf
+# queues (the default one, a second one and one that refuses jobs), lets the test program
+# choose the second one and then the refusing one in the print dialog, and checks that
+# exactly one one-page PDF arrives, in the second queue. The page is rendered to PNG in the
 # output folder for a person to look at. Exits 77 (skipped) with the reason when this
 # machine cannot run a print system.
 #   cups_print_test.sh TEST_PROGRAM OUTPUT_DIR
@@ -12,7 +13,7 @@ output=$2
 skip() { echo "SKIPPED: $*"; exit 77; }
 [ -x /usr/sbin/cupsd ] || skip "cupsd is not installed (package cups)"
 [ -x /usr/lib/cups/backend/cups-pdf ] || skip "the cups-pdf backend is not installed (package printer-driver-cups-pdf)"
-for tool in lpadmin lpstat pdfinfo pdftoppm; do
+for tool in lpadmin lpstat cupsreject pdfinfo pdftoppm; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 # cups-pdf reads its settings only from the system's CUPS folder and runs as root.
@@ -27,6 +28,7 @@ instance_a="dvx09-$$-a"
 instance_b="dvx09-$$-b"
 queue_a="DVX09-Kancelar-$$"
 queue_b="DVX09-Tisk-$$"
+queue_r="DVX09-Odmita-$$"
 cupsd_pid=""
 
 cleanup() {
@@ -97,9 +99,12 @@ fi
 ppd=lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
 lpadmin -p "$queue_a" -E -v "cups-pdf:/$instance_a" -m "$ppd"
 lpadmin -p "$queue_b" -E -v "cups-pdf:/$instance_b" -m "$ppd"
+lpadmin -p "$queue_r" -E -v "cups-pdf:/$instance_a" -m "$ppd"
+cupsreject "$queue_r"
 lpadmin -d "$queue_a"
 
-DVX_CUPS_QUEUE="$queue_b" DVX_CUPS_DEFAULT="$queue_a" QT_QPA_PLATFORM=offscreen "$program"
+DVX_CUPS_QUEUE="$queue_b" DVX_CUPS_DEFAULT="$queue_a" DVX_CUPS_REJECTING="$queue_r" \
+  QT_QPA_PLATFORM=offscreen "$program"
 
 # Done when the scheduler answers that no job is left and the PDF is there.
 jobs_done() {
@@ -117,7 +122,7 @@ fi
 pdfs=("$work"/out-b/*.pdf)
 others=$(find "$work/out-a" -name '*.pdf' | wc -l)
 [ "${#pdfs[@]}" -eq 1 ] || { echo "FAILED: ${#pdfs[@]} PDFs arrived, expected one"; exit 1; }
-[ "$others" -eq 0 ] || { echo "FAILED: the default queue $queue_a printed too"; exit 1; }
+[ "$others" -eq 0 ] || { echo "FAILED: $queue_a or $queue_r printed too"; exit 1; }
 pages=$(pdfinfo "${pdfs[0]}" | awk '/^Pages:/ {print $2}')
 [ "$pages" = 1 ] || { echo "FAILED: the PDF has $pages pages, expected 1"; exit 1; }
 
