@@ -34,7 +34,10 @@ int main(int argc, char* argv[]) {
   QtPrinters tiskarny(NazevProduktu);
   QtSerialPortFactory porty;
 
-  HlavniOkno okno(modul, Prostredi{zpravy, busy, adresar, random, clock, soubory, dialogySouboru, tiskarny, porty}, app.devicePixelRatio());
+  HlavniOkno okno(
+      modul,
+      Prostredi{zpravy, busy, adresar, random, clock, soubory, dialogySouboru, tiskarny, porty},
+      app.devicePixelRatio());
   zpravy.setOwner(&okno);
   dialogySouboru.setOwner(&okno);
   okno.nacist();

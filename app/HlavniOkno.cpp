@@ -1,4 +1,5 @@
 #include "app/HlavniOkno.h"
+#include "platform/PismoOvladacu.h"
 
 #include "app/Obrazky.h"
 #include "app/OknoAbout.h"
@@ -55,15 +56,15 @@ HlavniOkno::HlavniOkno(HlavniModul& modul, Prostredi prostredi, qreal devicePixe
                  [this] { OtevritProgramZDisku(*this, m_prostredi); });
   pripojitPrikaz(m_menuUlozitNaDisk, m_tlacitkoUlozitNaDisk,
                  [this] { UlozitProgramNaDisk(*this, m_prostredi); });
-  pripojitPrikaz(m_menuTiskProgramu, m_tlacitkoTisk,
-                 [this] { TiskProgramu(*this, m_prostredi); });
+  pripojitPrikaz(m_menuTiskProgramu, m_tlacitkoTisk, [this] { TiskProgramu(*this, m_prostredi); });
   pripojitPrikaz(m_menuKonfigurace, nullptr, [this] { PrikazKonfigurace(*this, m_prostredi); });
   // The About window runs no prologue: an edit in progress goes on behind it.
   pripojitPrikaz(m_menuOProgramu, nullptr, [this] { OknoAbout(this).exec(); });
   // The device commands keep the main window's own port for the port test; a child object.
   auto* dvx09 = new PrikazyDVX09(*this, m_prostredi);
   pripojitPrikaz(m_menuNahratZDVX09, m_tlacitkoNahratZDVX09, [dvx09] { dvx09->NahratZDVX09(); });
-  pripojitPrikaz(m_menuUlozitDoDVX09, m_tlacitkoUliozitDoDVX09, [dvx09] { dvx09->UlozitDoDVX09(); });
+  pripojitPrikaz(m_menuUlozitDoDVX09, m_tlacitkoUliozitDoDVX09,
+                 [dvx09] { dvx09->UlozitDoDVX09(); });
 }
 
 HlavniOkno::~HlavniOkno() = default;
@@ -71,10 +72,7 @@ HlavniOkno::~HlavniOkno() = default;
 void HlavniOkno::vytvoritOvladaci() {
   auto* klient = new QWidget(this);
   klient->setFixedSize(659, 489);
-  // The layout's pixel sizes are made for a small 8 point dialog font.
-  QFont pismoOvladacu(QStringLiteral("Arial"));
-  pismoOvladacu.setPixelSize(11);
-  klient->setFont(pismoOvladacu);
+  klient->setFont(PismoOvladacu());
   setCentralWidget(klient);
 
   auto* ramecekHlavni =
@@ -95,7 +93,8 @@ void HlavniOkno::vytvoritOvladaci() {
   m_ramecekTrideni = new QGroupBox(QStringLiteral("Třídění"), klient);
   m_ramecekTrideni->setObjectName(QStringLiteral("RamecekTrideni"));
   m_ramecekTrideni->setGeometry(216, 384, 145, 73);
-  m_volbaCisloOdpalu = new QRadioButton(QStringLiteral("Třídit dle čísla odpalu"), m_ramecekTrideni);
+  m_volbaCisloOdpalu =
+      new QRadioButton(QStringLiteral("Třídit dle čísla odpalu"), m_ramecekTrideni);
   m_volbaCisloOdpalu->setObjectName(QStringLiteral("VolbaCisloOdpalu"));
   m_volbaCisloOdpalu->setGeometry(8, 24, 129, 17);
   m_volbaCas = new QRadioButton(QStringLiteral("Třídit dle času"), m_ramecekTrideni);
@@ -155,13 +154,16 @@ void HlavniOkno::vytvoritMenu() {
   // they are the same on every platform.
   m_menuNovyProgram = pridat(soubor, "MenuNovyProgram", QStringLiteral("Nový program"),
                              QKeySequence(Qt::CTRL | Qt::Key_N));
-  m_menuOtevritZDisku = pridat(soubor, "MenuOtevritZDisku", QStringLiteral("Otevřít program z disku ..."),
-                               QKeySequence(Qt::CTRL | Qt::Key_O));
-  m_menuUlozitNaDisk = pridat(soubor, "MenuUlozitNaDisk", QStringLiteral("Uložit program na disk ..."),
-                              QKeySequence(Qt::CTRL | Qt::Key_S));
+  m_menuOtevritZDisku =
+      pridat(soubor, "MenuOtevritZDisku", QStringLiteral("Otevřít program z disku ..."),
+             QKeySequence(Qt::CTRL | Qt::Key_O));
+  m_menuUlozitNaDisk =
+      pridat(soubor, "MenuUlozitNaDisk", QStringLiteral("Uložit program na disk ..."),
+             QKeySequence(Qt::CTRL | Qt::Key_S));
   m_menuTiskProgramu = pridat(soubor, "MenuTiskProgramu", QStringLiteral("Tisk programu ..."),
                               QKeySequence(Qt::CTRL | Qt::Key_P));
-  m_menuKonec = pridat(soubor, "MenuKonec", QStringLiteral("Konec"), QKeySequence(Qt::CTRL | Qt::Key_X));
+  m_menuKonec =
+      pridat(soubor, "MenuKonec", QStringLiteral("Konec"), QKeySequence(Qt::CTRL | Qt::Key_X));
 
   QMenu* dvx = menuBar()->addMenu(QStringLiteral("DVX09"));
   dvx->setObjectName(QStringLiteral("MenuDVX09"));
@@ -180,16 +182,6 @@ void HlavniOkno::vytvoritMenu() {
   m_menuOProgramu = pridat(napoveda, "MenuOProgramu", QStringLiteral("O programu ..."), {});
 
   connect(m_menuKonec, &QAction::triggered, this, &QWidget::close);
-
-  // Commands whose subsystem is not built yet stay visible but disabled, so nothing
-  // pretends to work.
-  for (QAction* action : {m_menuNovyProgram, m_menuOtevritZDisku, m_menuUlozitNaDisk,
-                          m_menuTiskProgramu, m_menuNahratZDVX09, m_menuUlozitDoDVX09,
-                          m_menuKonfigurace, m_menuOProgramu})
-    action->setEnabled(false);
-  for (QPushButton* button : {m_tlacitkoNahratZDVX09, m_tlacitkoUliozitDoDVX09,
-                              m_tlacitkoNahratZDisku, m_tlacitkoUlozitNaDisk, m_tlacitkoTisk})
-    button->setEnabled(false);
 }
 
 void HlavniOkno::nacist() {
@@ -219,7 +211,9 @@ QString HlavniOkno::napoveda() const { return m_textNapoveda->text(); }
 
 void HlavniOkno::nastavitNapovedu(const QString& text) { m_textNapoveda->setText(text); }
 
-void HlavniOkno::SetriditAPrekreslit() { ::SetriditAPrekreslit(m_modul, *m_displej, m_prostredi.busy); }
+void HlavniOkno::SetriditAPrekreslit() {
+  ::SetriditAPrekreslit(m_modul, *m_displej, m_prostredi.busy);
+}
 
 bool HlavniOkno::prikazovyProlog() {
   // Asks before an open edit is thrown away; the command does not run if the operator
@@ -227,7 +221,8 @@ bool HlavniOkno::prikazovyProlog() {
   return m_editor->zrusitEditaci();
 }
 
-void HlavniOkno::pripojitPrikaz(QAction* menu, QPushButton* tlacitko, std::function<void()> prikaz) {
+void HlavniOkno::pripojitPrikaz(QAction* menu, QPushButton* tlacitko,
+                                std::function<void()> prikaz) {
   if (menu) {
     menu->setEnabled(true);
     connect(menu, &QAction::triggered, this, [prikaz] { prikaz(); });
@@ -299,8 +294,7 @@ bool HlavniOkno::eventFilter(QObject* cil, QEvent* udalost) {
   if (m_nahledKlaves && udalost->type() == QEvent::KeyPress && cil->isWidgetType() &&
       static_cast<QWidget*>(cil)->window() == this) {
     const auto* klavesa = static_cast<QKeyEvent*>(udalost);
-    const int kod =
-        kodKlavesy(klavesa->key(), klavesa->modifiers(), cisliceHorniRady(*klavesa));
+    const int kod = kodKlavesy(klavesa->key(), klavesa->modifiers(), cisliceHorniRady(*klavesa));
     // Keys the editor handles are its alone: Enter must not also press a focused button,
     // nor an arrow move the sort option. Other keys reach the controls as usual.
     if (kod != 0) {

@@ -49,8 +49,8 @@ void sipka(QPainter& p, int yFrom, int yTo, const QColor& barva) {
   const int smer = yTo > yFrom ? 1 : -1;
   p.setPen(Qt::NoPen);
   p.setBrush(barva);
-  p.drawPolygon(QPolygonF({QPointF(6, yTo - smer * 1), QPointF(18, yTo - smer * 1),
-                           QPointF(12, yTo + smer * 5)}));
+  p.drawPolygon(QPolygonF(
+      {QPointF(6, yTo - smer * 1), QPointF(18, yTo - smer * 1), QPointF(12, yTo + smer * 5)}));
 }
 
 void nakreslitIkonu(QPainter& p, IkonaTlacitka ikona) {
@@ -70,8 +70,8 @@ void nakreslitIkonu(QPainter& p, IkonaTlacitka ikona) {
       p.drawPolygon(QPolygonF({QPointF(2.5, 6.5), QPointF(9.5, 6.5), QPointF(11.5, 8.5),
                                QPointF(21.5, 8.5), QPointF(21.5, 20.5), QPointF(2.5, 20.5)}));
       p.setBrush(QColor(255, 225, 110));
-      p.drawPolygon(QPolygonF({QPointF(5.5, 11.5), QPointF(23.5, 11.5), QPointF(20.5, 20.5),
-                               QPointF(2.5, 20.5)}));
+      p.drawPolygon(QPolygonF(
+          {QPointF(5.5, 11.5), QPointF(23.5, 11.5), QPointF(20.5, 20.5), QPointF(2.5, 20.5)}));
       break;
     case IkonaTlacitka::UlozitNaDisk:
       p.setPen(QPen(QColor(20, 40, 110), 1));

@@ -1,4 +1,5 @@
 #include "config/OknoNastaveni.h"
+#include "platform/PismoOvladacu.h"
 
 #include "config/PopisPortu.h"
 #include "display/Displej.h"
@@ -77,13 +78,7 @@ OknoNastaveni::OknoNastaveni(Konfigurace& konfigurace, const Displej& displej, M
   setObjectName(QStringLiteral("OknoNastaveni"));
   setWindowTitle(QStringLiteral("Nastavení konfigurace"));
   setFixedSize(364, 382);
-  // The fixed layout is measured for a narrow dialog font of 8 pt at 96 dots per inch;
-  // the desktop's usual font is wider and would clip the captions. Arial (or the
-  // metric-compatible face the system offers for it) has the widths the layout needs.
-  QFont pismo = font();
-  pismo.setFamily(QStringLiteral("Arial"));
-  pismo.setPixelSize(11);
-  setFont(pismo);
+  setFont(PismoOvladacu());
   m_casovacKurzoru.setSingleShot(false);
   connect(&m_casovacKurzoru, &QTimer::timeout, this, &OknoNastaveni::tikNahledu);
   vytvoritOvladaci();

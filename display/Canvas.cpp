@@ -4,8 +4,9 @@
 
 Canvas::Canvas(QSize size, const QColor& background, qreal devicePixelRatio)
     : m_size(size),
-      m_image(QSize(qCeil(size.width() * devicePixelRatio), qCeil(size.height() * devicePixelRatio)),
-              QImage::Format_RGB32) {
+      m_image(
+          QSize(qCeil(size.width() * devicePixelRatio), qCeil(size.height() * devicePixelRatio)),
+          QImage::Format_RGB32) {
   m_image.setDevicePixelRatio(devicePixelRatio);
   m_image.fill(background);
 }

@@ -9,8 +9,8 @@
 // PlatnoSekvence; positions 1..24 fill the three columns of PlatnoHlavni top to bottom.
 namespace Geometrie {
 
-inline constexpr int SirkaZnaku = 18;      // digit, dash and blank images
-inline constexpr int SirkaDvojtecky = 9;   // the colon image
+inline constexpr int SirkaZnaku = 18;     // digit, dash and blank images
+inline constexpr int SirkaDvojtecky = 9;  // the colon image
 inline constexpr int VyskaZnaku = 31;
 
 // Display column 1..3 and line 1..8 of position 1..24.

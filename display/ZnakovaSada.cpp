@@ -89,8 +89,8 @@ constexpr std::array<std::array<const char*, 8>, 11> kMaticoveZnaky = {{
 }};
 
 QImage maticovyZnak(int sloupcu, const std::function<bool(int, int)>& sviti, qreal ratio) {
-  QImage image = prazdnyObrazek(sloupcu == 6 ? Geometrie::SirkaZnaku : Geometrie::SirkaDvojtecky,
-                                ratio);
+  QImage image =
+      prazdnyObrazek(sloupcu == 6 ? Geometrie::SirkaZnaku : Geometrie::SirkaDvojtecky, ratio);
   QPainter painter(&image);
   for (int r = 0; r < 10; ++r) {
     for (int s = 0; s < sloupcu; ++s) {
@@ -104,8 +104,7 @@ QImage maticovyZnak(int sloupcu, const std::function<bool(int, int)>& sviti, qre
 QImage maticovyZnakZVzoru(int index, qreal ratio) {
   const auto& vzor = kMaticoveZnaky.at(index);
   return maticovyZnak(
-      6,
-      [&](int s, int r) { return r >= 1 && r <= 8 && s < 5 && vzor[r - 1][s] == '#'; }, ratio);
+      6, [&](int s, int r) { return r >= 1 && r <= 8 && s < 5 && vzor[r - 1][s] == '#'; }, ratio);
 }
 
 }  // namespace
@@ -136,7 +135,8 @@ ZnakovaSada NakreslitZnakovouSadu(Styl styl, qreal ratio) {
       ik[mezera] = segmentovyZnak(0, ratio);
       break;
     case Styl::Font:
-      for (int d = 0; d < 10; ++d) ik[d] = fontovyZnak(Geometrie::SirkaZnaku, QString::number(d), ratio);
+      for (int d = 0; d < 10; ++d)
+        ik[d] = fontovyZnak(Geometrie::SirkaZnaku, QString::number(d), ratio);
       ik[pomlcka] = fontovyZnak(Geometrie::SirkaZnaku, QStringLiteral("-"), ratio);
       ik[dvojtecka] = fontovyZnak(Geometrie::SirkaDvojtecky, QStringLiteral(":"), ratio);
       ik[mezera] = fontovyZnak(Geometrie::SirkaZnaku, QString(), ratio);
@@ -144,8 +144,10 @@ ZnakovaSada NakreslitZnakovouSadu(Styl styl, qreal ratio) {
     case Styl::Matice:
       for (int d = 0; d < 10; ++d) ik[d] = maticovyZnakZVzoru(d, ratio);
       ik[pomlcka] = maticovyZnakZVzoru(10, ratio);
-      ik[dvojtecka] = maticovyZnak(3, [](int s, int r) { return s == 1 && (r == 3 || r == 6); }, ratio);
-      ik[mezera] = maticovyZnak(6, [](int, int) { return false; }, ratio);
+      ik[dvojtecka] = maticovyZnak(
+          3, [](int s, int r) { return s == 1 && (r == 3 || r == 6); }, ratio);
+      ik[mezera] = maticovyZnak(
+          6, [](int, int) { return false; }, ratio);
       break;
   }
   return sada;

@@ -1,4 +1,5 @@
 #include "print/FormTisk.h"
+#include "platform/PismoOvladacu.h"
 
 #include "app/HlavniOkno.h"
 #include "platform/BusyPointer.h"
@@ -34,10 +35,7 @@ FormTisk::FormTisk(HlavniOkno& vlastnik, Prostredi prostredi)
 
 void FormTisk::vytvoritOvladaci() {
   setFixedSize(372, 126);
-  // The pixel layout is made for the small dialog font the main window uses too.
-  QFont pismo(QStringLiteral("Arial"));
-  pismo.setPixelSize(11);
-  setFont(pismo);
+  setFont(PismoOvladacu());
 
   m_ramecekTiskarna = new QGroupBox(QStringLiteral("Tiskárna"), this);
   m_ramecekTiskarna->setObjectName(QStringLiteral("RamecekTiskarna"));

@@ -26,6 +26,6 @@ inline const QString PopisChybyAplikace = QStringLiteral("Chyba definovaná apli
 // Kód chyby: 100 ("description" v modulu "ProgramatorDVX09")
 inline QString RadekChyby(int kod, const QString& popis, const QString& modul = NazevModulu) {
   const QChar q = QLatin1Char('"');
-  return QStringLiteral("Kód chyby: ") + QString::number(kod) + QStringLiteral(" (") + q + popis + q +
-         QStringLiteral(" v modulu ") + q + modul + q + QLatin1Char(')');
+  return QStringLiteral("Kód chyby: ") + QString::number(kod) + QStringLiteral(" (") + q + popis +
+         q + QStringLiteral(" v modulu ") + q + modul + q + QLatin1Char(')');
 }

@@ -25,9 +25,9 @@ struct PolozkaKonfigurace {
   QString defaultValue;
 };
 
-inline constexpr int PocetRadku = 25;         // row 0 the sequence interval, rows 1..24 firings
+inline constexpr int PocetRadku = 25;  // row 0 the sequence interval, rows 1..24 firings
 inline constexpr int PocetPolozekKonfigurace = 13;
-inline constexpr int ZadnaPozice = 25;        // VybranaPozice when nothing is selected
+inline constexpr int ZadnaPozice = 25;  // VybranaPozice when nothing is selected
 
 using Odpaly = std::array<RadekOdpalu, PocetRadku>;
 using Konfigurace = std::array<PolozkaKonfigurace, PocetPolozekKonfigurace>;

@@ -60,21 +60,23 @@ TEST_P(TrideniDleCasu, OrdersByTimeStablyWithEmptyFiringsLast) {
   for (int i = 1; i < PocetRadku; ++i) {
     const int cislo = odpaly[i].number.live.toInt();
     const auto it = GetParam().casy.find(cislo);
-    EXPECT_EQ(odpaly[i].time.live, it == GetParam().casy.end() ? QStringLiteral("------") : it->second);
+    EXPECT_EQ(odpaly[i].time.live,
+              it == GetParam().casy.end() ? QStringLiteral("------") : it->second);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TrideniDleCasu,
-    ::testing::Values(
-        SortCase{"all_empty_keep_order", {}, zbytekOd({})},
-        SortCase{"equal_times_keep_order_and_empty_last",
-                 {{1, "001000"}, {3, "000500"}, {4, "001000"}},
-                 zbytekOd({3, 1, 4, 2})},
-        SortCase{"empty_after_largest_time", {{24, "995995"}, {2, "000000"}}, zbytekOd({2, 24}) },
-        SortCase{"reverse_times", {{1, "000300"}, {2, "000200"}, {3, "000100"}},
-                 zbytekOd({3, 2, 1})}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TrideniDleCasu,
+                         ::testing::Values(SortCase{"all_empty_keep_order", {}, zbytekOd({})},
+                                           SortCase{"equal_times_keep_order_and_empty_last",
+                                                    {{1, "001000"}, {3, "000500"}, {4, "001000"}},
+                                                    zbytekOd({3, 1, 4, 2})},
+                                           SortCase{"empty_after_largest_time",
+                                                    {{24, "995995"}, {2, "000000"}},
+                                                    zbytekOd({2, 24})},
+                                           SortCase{"reverse_times",
+                                                    {{1, "000300"}, {2, "000200"}, {3, "000100"}},
+                                                    zbytekOd({3, 2, 1})}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Trideni, EmptyFiringSortsAfterLargestValidTime) {
   Odpaly odpaly = programS({{1, "------"}, {2, "995995"}});

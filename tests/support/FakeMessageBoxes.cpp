@@ -20,8 +20,8 @@ void FakeMessageBoxes::expectBox(const QString& text, const QString& title, Answ
 Answer FakeMessageBoxes::show(const MessageBox& box) {
   m_shown.push_back(box);
   if (m_script.empty()) {
-    ADD_FAILURE() << "unexpected message box \"" << box.title.toStdString() << "\": "
-                  << box.text.toStdString();
+    ADD_FAILURE() << "unexpected message box \"" << box.title.toStdString()
+                  << "\": " << box.text.toStdString();
     return box.buttons == MessageBox::Buttons::Ok ? Answer::Ok : Answer::No;
   }
   Step step = std::move(m_script.front());

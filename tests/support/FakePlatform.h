@@ -7,8 +7,8 @@
 #include "support/FakeFileDialogs.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/FakeSerialPort.h"
-#include "support/RecordingPrinter.h"
 #include "support/FaultyFileSystem.h"
+#include "support/RecordingPrinter.h"
 
 #include <QTemporaryDir>
 
@@ -60,5 +60,8 @@ struct FakePlatform {
   FakePrinters tiskarny;
   FakeSerialPortFactory porty;
 
-  Prostredi prostredi() { return Prostredi{zpravy, busy, adresar, random, clock, soubory, dialogySouboru, tiskarny, porty}; }
+  Prostredi prostredi() {
+    return Prostredi{zpravy,  busy,           adresar,  random, clock,
+                     soubory, dialogySouboru, tiskarny, porty};
+  }
 };

@@ -26,7 +26,8 @@ class FaultyWriter : public FileWriter {
 };
 }  // namespace
 
-std::unique_ptr<FileReader> FaultyFileSystem::openForReading(const QString& path, FileError& error) {
+std::unique_ptr<FileReader> FaultyFileSystem::openForReading(const QString& path,
+                                                             FileError& error) {
   if (failOpenForReading) {
     error = injected;
     return nullptr;
@@ -34,7 +35,8 @@ std::unique_ptr<FileReader> FaultyFileSystem::openForReading(const QString& path
   return m_real.openForReading(path, error);
 }
 
-std::unique_ptr<FileWriter> FaultyFileSystem::openForWriting(const QString& path, FileError& error) {
+std::unique_ptr<FileWriter> FaultyFileSystem::openForWriting(const QString& path,
+                                                             FileError& error) {
   if (failOpenForWriting) {
     error = injected;
     return nullptr;
