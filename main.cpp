@@ -1,10 +1,10 @@
 #include "app/HlavniOkno.h"
 #include "platform/FileSystem.h"
+#include "platform/OnDemandPrinters.h"
 #include "platform/ProgramDirectory.h"
 #include "platform/QtBusyPointer.h"
 #include "platform/QtFileDialogs.h"
 #include "platform/QtMessageBoxes.h"
-#include "platform/QtPrinters.h"
 #include "platform/QtSerialPort.h"
 #include "platform/Random.h"
 #include "state/Aplikace.h"
@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
   SystemClock clock;
   QtFileSystem soubory;
   QtFileDialogs dialogySouboru;
-  QtPrinters tiskarny(NazevProduktu);
+  OnDemandPrinters tiskarny(QCoreApplication::applicationDirPath(), NazevProduktu);
   QtSerialPortFactory porty;
 
   HlavniOkno okno(

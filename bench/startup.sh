@@ -25,7 +25,9 @@ measure() {
   start=$(date +%s%N)
   "$1" >/dev/null 2>&1 &
   pid=$!
-  until xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; do :; done
+  until xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; do
+    kill -0 "$pid" 2>/dev/null || { echo "$1 ended before showing its window" >&2; exit 1; }
+  done
   end=$(date +%s%N)
   sleep 0.3  # let the first paint finish before reading the peak
   local peak
