@@ -11,6 +11,7 @@ fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDVX_FUZZ=ON >/dev/null
 cmake --build build-fuzz --target dvx_fuzzers
 shopt -s nullglob
+count=0
 for fuzzer in build-fuzz/tests/fuzz/fuzz_*; do
   [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
   name=$(basename "$fuzzer")
@@ -18,5 +19,7 @@ for fuzzer in build-fuzz/tests/fuzz/fuzz_*; do
   mkdir -p "$corpus"
   echo "Fuzzing $name for ${seconds}s"
   "$fuzzer" -max_total_time="$seconds" -print_final_stats=0 "$corpus" 2>"build-fuzz/$name.log" \
-    || { tail -n 60 "build-fuzz/$name.log"; exit 1; }
+    || { tail -n 60 "build-fuzz/$name.log"; echo "fuzzers: $count passed, 1 failed"; exit 1; }
+  count=$((count + 1))
 done
+echo "fuzzers: $count passed, 0 failed"

@@ -11,7 +11,7 @@ cmake --build build --target vovidaridid_dvx09 >/dev/null
 work=$(mktemp -d)
 cp "build/Vovidaridid DVX09" "$work/"
 display=:$((200 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
+Xvfb "$display" -noreset -screen 0 1024x768x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$program" "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 export DISPLAY=$display
