@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-serialport-dev qt6-translations-l10n qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth fonts-liberation
-  clang
+  clang libclang-rt-dev
   libcups2-dev cups printer-driver-cups-pdf poppler-utils
 )
 if [ "${DVX_EXTRA_PACKAGES:-}" ]; then read -r -a extra <<<"$DVX_EXTRA_PACKAGES"; packages+=("${extra[@]}"); fi
