@@ -85,6 +85,10 @@ HodnotyNastaveni NacistHodnotyNastaveni(const Konfigurace& k) {
   h.datoveBity = polozkaSeznamu(PolozkyDatovychBitu(), hodnota(Polozka::DatoveBity));
   h.stopBity = polozkaSeznamu(PolozkyStopBitu(), textKodu(kStopBity, hodnota(Polozka::StopBity)));
   h.timeout = hodnota(Polozka::Timeout);
+  // The box takes two digits. A longer stored value (only a hand-edited file holds one,
+  // "060") loses its redundant leading zeros rather than being cut to another number.
+  while (h.timeout.size() > NejdelsiTimeout && h.timeout.startsWith(QLatin1Char('0')))
+    h.timeout.remove(0, 1);
 
   const QString& styl = hodnota(Polozka::ZnakovaSada);
   if (styl == QLatin1String("1")) h.znakovaSada = Styl::Segmentovka;

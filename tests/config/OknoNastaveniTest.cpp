@@ -128,6 +128,17 @@ TEST_F(OknoNastaveniTest, LoadsStoredSettingsAndCountsAsUnchanged) {
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(nahled(i), obrazek(ocekavane[i - 1])) << i;
 }
 
+// Only a hand-edited file holds a longer time-out than the box takes ("060" is 60 s): it
+// must not be cut to another value, which OK would then store.
+TEST_F(OknoNastaveniTest, StoredTimeoutLongerThanTheBoxKeepsItsValue) {
+  konfigurace[Polozka::Timeout].current = QStringLiteral("060");
+  OknoNastaveni& o = otevrit();
+  EXPECT_EQ(o.TextTimeout()->text(), QStringLiteral("60"));
+  EXPECT_EQ(o.ProvedenaZmena, 0);
+  o.TlacitkoOK()->click();
+  EXPECT_EQ(konfigurace[Polozka::Timeout].current, QStringLiteral("60"));
+}
+
 TEST_F(OknoNastaveniTest, UnknownStyleChoosesNoOptionAndLeavesThePreviewEmpty) {
   konfigurace[Polozka::ZnakovaSada].current = QStringLiteral("7");
   OknoNastaveni& o = otevrit();
