@@ -8,12 +8,12 @@ const QChar kCR = QLatin1Char('\r');
 
 TextZpravy sestavit(const QString& textKroku, int kod, const QString& popis, const QString& otazka,
                     const QString& pripona) {
-  return {textKroku + kCR + RadekChyby(kod, popis) + kCR + otazka, TitulekZpravy(pripona)};
+  return {TextSelhani(textKroku, kod, popis, otazka), TitulekZpravy(pripona)};
 }
 
 }  // namespace
 
-QString CestaVeZprave(const QString& cesta) { return QLatin1Char('"') + cesta + QLatin1Char('"'); }
+QString CestaVeZprave(const QString& cesta) { return VUvozovkach(cesta); }
 
 TextZpravy ZpravaChybyCteni(const ChybaKonfigurace& chyba, const QString& cesta) {
   const QString soubor = CestaVeZprave(cesta);

@@ -26,7 +26,7 @@ MessageBox ZpravaChybyCteniProgramu(const ChybaCteni& chyba, const QString& cest
     case FazeCteni::Otevirani:
       return NabidkaOpakovani(QStringLiteral(" - chyba při otevírání souboru"),
                               QStringLiteral("Došlo k chybě při otevírání souboru ") +
-                                  vUvozovkach(cesta) + QStringLiteral(" !"),
+                                  VUvozovkach(cesta) + QStringLiteral(" !"),
                               chyba.kod, chyba.popis, otazka);
     case FazeCteni::Nacitani:
       return NabidkaOpakovani(pripona,

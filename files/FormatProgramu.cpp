@@ -19,13 +19,13 @@ std::optional<ChybaPolozky> ZkontrolovatPolozku(const Line& radek, int k, RadekO
   const QString ocekavane = CisloOdpalu(k);
   if (text.left(2) != ocekavane)
     return ChybaPolozky{101, QStringLiteral("číslo položky je neplatné (") +
-                                 vUvozovkach(text.left(2)) + QStringLiteral(" místo ") +
-                                 vUvozovkach(ocekavane) + QLatin1Char(')')};
+                                 VUvozovkach(text.left(2)) + QStringLiteral(" místo ") +
+                                 VUvozovkach(ocekavane) + QLatin1Char(')')};
 
   if (text[2] != kOddelovac || text[5] != kOddelovac || text[8] != kOddelovac)
     return ChybaPolozky{102,
                         QStringLiteral("oddělovací znaky jsou chybné (dovolen je pouze znak ") +
-                            vUvozovkach(QStringLiteral(":")) + QLatin1Char(')')};
+                            VUvozovkach(QStringLiteral(":")) + QLatin1Char(')')};
   cil.number.staging = ocekavane;
 
   const QString cas = text.mid(3, 2) + text.mid(6, 2) + text.mid(9, 2);

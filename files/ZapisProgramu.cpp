@@ -16,7 +16,7 @@ std::optional<ChybaZapisu> ZapsatProgram(FileSystem& soubory, const QString& ces
 }
 
 MessageBox ZpravaPrepsatSoubor(const QString& cesta) {
-  return MessageBox{QStringLiteral("Soubor ") + vUvozovkach(cesta) +
+  return MessageBox{QStringLiteral("Soubor ") + VUvozovkach(cesta) +
                         QStringLiteral(" již existuje - chcete jej přepsat ?"),
                     TitulekZpravy(QStringLiteral(" - přepsat existující soubor ?")),
                     MessageBox::Buttons::YesNo, MessageBox::Icon::Question};
@@ -24,7 +24,7 @@ MessageBox ZpravaPrepsatSoubor(const QString& cesta) {
 
 MessageBox ZpravaChybyZapisuProgramu(const ChybaZapisu& chyba, const QString& cesta) {
   const QString pripona = QStringLiteral(" - chyba při vytváření souboru");
-  const QString soubor = vUvozovkach(cesta) + QStringLiteral(" !");
+  const QString soubor = VUvozovkach(cesta) + QStringLiteral(" !");
   if (chyba.faze == FazeZapisu::Vytvareni)
     return NabidkaOpakovani(
         pripona, QStringLiteral("Došlo k chybě při vytváření souboru ") + soubor, chyba.chyba.code,

@@ -9,18 +9,12 @@
 // error line and the question whether to try again, one carriage return between them.
 inline MessageBox NabidkaOpakovani(const QString& pripona, const QString& coSeStalo, int kod,
                                    const QString& popis, const QString& otazka) {
-  const QChar zalomeni = QLatin1Char('\r');
-  return MessageBox{coSeStalo + zalomeni + RadekChyby(kod, popis) + zalomeni + otazka,
-                    TitulekZpravy(pripona), MessageBox::Buttons::YesNo,
-                    MessageBox::Icon::Exclamation};
+  return MessageBox{TextSelhani(coSeStalo, kod, popis, otazka), TitulekZpravy(pripona),
+                    MessageBox::Buttons::YesNo, MessageBox::Icon::Exclamation};
 }
 
 // The last notice after the operator declined to try again.
 inline MessageBox KonecneOznameni(const QString& pripona, const QString& text) {
   return MessageBox{text, TitulekZpravy(pripona), MessageBox::Buttons::Ok,
                     MessageBox::Icon::Information};
-}
-
-inline QString vUvozovkach(const QString& text) {
-  return QLatin1Char('"') + text + QLatin1Char('"');
 }

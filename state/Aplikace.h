@@ -22,10 +22,22 @@ inline QString TitulekZpravy(const QString& pripona) { return NazevProduktu + pr
 inline const QString NazevModulu = QStringLiteral("ProgramatorDVX09");
 inline const QString PopisChybyAplikace = QStringLiteral("Chyba definovaná aplikací nebo objektem");
 
+// A text in double quotes, as messages quote paths and values.
+inline QString VUvozovkach(const QString& text) {
+  return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
 // The error line of a failure message:
 // Kód chyby: 100 ("description" v modulu "ProgramatorDVX09")
 inline QString RadekChyby(int kod, const QString& popis, const QString& modul = NazevModulu) {
-  const QChar q = QLatin1Char('"');
-  return QStringLiteral("Kód chyby: ") + QString::number(kod) + QStringLiteral(" (") + q + popis +
-         q + QStringLiteral(" v modulu ") + q + modul + q + QLatin1Char(')');
+  return QStringLiteral("Kód chyby: ") + QString::number(kod) + QStringLiteral(" (") +
+         VUvozovkach(popis) + QStringLiteral(" v modulu ") + VUvozovkach(modul) + QLatin1Char(')');
+}
+
+// The text of a failure message that offers a retry: what went wrong, the error line and
+// the question, one carriage return between them.
+inline QString TextSelhani(const QString& coSeStalo, int kod, const QString& popis,
+                           const QString& otazka) {
+  const QChar zalomeni = QLatin1Char('\r');
+  return coSeStalo + zalomeni + RadekChyby(kod, popis) + zalomeni + otazka;
 }
