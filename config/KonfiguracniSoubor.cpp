@@ -16,16 +16,6 @@ const QChar kCR = QLatin1Char('\r');
 const QString kBezPameti = QStringLiteral(
     "Nyní nebude možné uložit konfiguraci, ani si programátor nebude pamatovat poslední program !");
 
-// Steps 1 to 7: opens the file and checks its content into the staging values. The file
-// is closed again before this returns, so no message is shown while it is open.
-std::optional<ChybaKonfigurace> precist(HlavniModul& modul, const Prostredi& prostredi,
-                                        const QString& cesta) {
-  FileError chyba;
-  const auto soubor = prostredi.soubory.openForReading(cesta, chyba);
-  if (!soubor) return ChybaKonfigurace{1, chyba.code, chyba.description, 0, 0};
-  return RozebratKonfiguraci(*soubor, modul.odpaly, modul.konfigurace);
-}
-
 // After the operator declined to retry: offers to replace the file with the defaults.
 int obnovit(const ChybaKonfigurace& chyba, HlavniModul& modul, const Prostredi& prostredi,
             const QString& cesta) {
@@ -79,6 +69,21 @@ QString CestaKonfigurace(const ProgramDirectory& adresar) {
   return adresar.filePath(NazevSouboruKonfigurace);
 }
 
+std::optional<ChybaKonfigurace> PrecistKonfiguraci(FileSystem& soubory, const QString& cesta,
+                                                   HlavniModul& modul) {
+  {
+    // The file is closed again before anything else happens, so no message is ever shown
+    // while it is open.
+    FileError chyba;
+    const auto soubor = soubory.openForReading(cesta, chyba);
+    if (!soubor) return ChybaKonfigurace{1, chyba.code, chyba.description, 0, 0};
+    if (auto vadna = RozebratKonfiguraci(*soubor, modul.odpaly, modul.konfigurace)) return vadna;
+  }
+  // Krok 8: only now, with the whole file accepted, does anything become live.
+  PotvrditKonfiguraci(modul.odpaly, modul.konfigurace);
+  return std::nullopt;
+}
+
 int NactiKonfiguraci(HlavniModul& modul, const Prostredi& prostredi) {
   const QString cesta = CestaKonfigurace(prostredi.adresar);
   for (;;) {
@@ -86,12 +91,9 @@ int NactiKonfiguraci(HlavniModul& modul, const Prostredi& prostredi) {
     // failures) and then read back like any other.
     if (!prostredi.soubory.exists(cesta) && UlozKonfiguraci(0, modul, prostredi) == 0) return 0;
 
-    const std::optional<ChybaKonfigurace> chyba = precist(modul, prostredi, cesta);
-    if (!chyba) {
-      // Krok 8: only now, with the whole file accepted, does anything become live.
-      PotvrditKonfiguraci(modul.odpaly, modul.konfigurace);
-      return 1;
-    }
+    const std::optional<ChybaKonfigurace> chyba =
+        PrecistKonfiguraci(prostredi.soubory, cesta, modul);
+    if (!chyba) return 1;
     const TextZpravy zprava = ZpravaChybyCteni(*chyba, cesta);
     if (!prostredi.zpravy.offerRetry(zprava.text, zprava.titulek))
       return obnovit(*chyba, modul, prostredi, cesta);

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "app/Prostredi.h"
+#include "config/FormatKonfigurace.h"
 #include "state/HlavniModul.h"
 
 #include <QString>
 
+#include <optional>
+
+class FileSystem;
 class ProgramDirectory;
 
 // The configuration file "Vovidaridid DVX09.cfg" in the program directory: the settings
@@ -12,6 +16,12 @@ class ProgramDirectory;
 
 // The file's full path.
 QString CestaKonfigurace(const ProgramDirectory& adresar);
+
+// Reads the configuration file at `cesta` without asking anything and without ever writing
+// it: on success its program and settings are live in `modul`; a missing, unreadable or
+// damaged file leaves the live and current values as they were and gives the reason.
+std::optional<ChybaKonfigurace> PrecistKonfiguraci(FileSystem& soubory, const QString& cesta,
+                                                   HlavniModul& modul);
 
 // Reads the configuration file at start-up and makes its program and settings live. A
 // missing file is created with the defaults and read back. Every failure is reported with

@@ -39,8 +39,12 @@ PrenosDat::PrenosDat(HlavniModul& modul, SerialPort& port, MessageBoxes& zpravy,
 }
 
 bool PrenosDat::zahajit(const ProgramDirectory& adresar) {
+  return zahajit(UmisteniPortu(m_modul.konfigurace[Polozka::Port].current.toInt(), adresar));
+}
+
+bool PrenosDat::zahajit(const QString& umisteniPortu) {
   const Konfigurace& konfigurace = m_modul.konfigurace;
-  m_port.setPortName(UmisteniPortu(konfigurace[Polozka::Port].current.toInt(), adresar));
+  m_port.setPortName(umisteniPortu);
   const std::optional<LineSettings> linka = PrevestNastaveniLinky(NastaveniLinky(konfigurace));
   if (linka) m_port.setSettings(*linka);
 

@@ -43,6 +43,8 @@ class PrenosDat : public QObject {
   // taken it since the port test), says so like the port test and returns false; the
   // window then closes without a transfer.
   bool zahajit(const ProgramDirectory& adresar);
+  // The same on a port given by its location (a device path, or what UmisteniPortu gives).
+  bool zahajit(const QString& umisteniPortu);
 
   // One tick of Timer_Komunikace: one state's action, then the time-out check.
   void tik();

@@ -111,18 +111,11 @@ void FormTisk::vytisknout() {
       m_tiskne = false;
       accept();
       return;
-    case VysledekTisku::NizkeRozliseni:
-      odmitnout(
-          QStringLiteral("Tiskárna má příliš nízké rozlišení, program na ní nelze vytisknout !"),
-          predchoziNapoveda);
-      return;
+    case VysledekTisku::NizkeRozliseni: odmitnout(ZpravaNizkeRozliseni, predchoziNapoveda); return;
     case VysledekTisku::Chyba:
       m_vlastnik.nastavitNapovedu(QStringLiteral("Při tisku došlo k neočekávané chybě !"));
       m_prostredi.busy.restore();
-      m_prostredi.zpravy.exclamation(QStringLiteral("Při tisku došlo k neočekávané chybě (kód ") +
-                                         QString::number(chyba.code) +
-                                         QStringLiteral(") - hlášení systému: \"") +
-                                         chyba.description + QStringLiteral("\" !"),
+      m_prostredi.zpravy.exclamation(ZpravaChybyTisku(chyba),
                                      TitulekZpravy(QStringLiteral(" - chyba při tisku !")));
       povolitTlacitka(true);
       m_tiskne = false;

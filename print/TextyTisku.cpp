@@ -1,5 +1,6 @@
 #include "print/TextyTisku.h"
 
+#include "platform/Printers.h"
 #include "state/HlavniModul.h"
 
 #include <QDateTime>
@@ -31,4 +32,9 @@ QString TextVytisknuto(const QDateTime& kdy, const QLocale& locale) {
   formatCasu.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
   return QStringLiteral("Vytisknuto ") + locale.toString(kdy.date(), QLocale::ShortFormat) +
          QStringLiteral(", ") + locale.toString(kdy.time(), formatCasu.trimmed());
+}
+
+QString ZpravaChybyTisku(const PrintError& chyba) {
+  return QStringLiteral("Při tisku došlo k neočekávané chybě (kód ") + QString::number(chyba.code) +
+         QStringLiteral(") - hlášení systému: \"") + chyba.description + QStringLiteral("\" !");
 }

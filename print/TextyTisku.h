@@ -4,6 +4,7 @@
 
 class QDateTime;
 class QLocale;
+struct PrintError;
 
 // The texts of the printed sheet.
 
@@ -26,3 +27,10 @@ int RadekTabulky(const QString& cislo);
 
 // "Vytisknuto " with the date and the time (with seconds) in the formats of `locale`.
 QString TextVytisknuto(const QDateTime& kdy, const QLocale& locale);
+
+// A printer whose printable area is too small for the sheet.
+inline const QString ZpravaNizkeRozliseni =
+    QStringLiteral("Tiskárna má příliš nízké rozlišení, program na ní nelze vytisknout !");
+
+// A printer that failed while printing, with the system's code and description.
+QString ZpravaChybyTisku(const PrintError& chyba);

@@ -1,0 +1,170 @@
+#include "Prikazy.h"
+
+#include "PrenosBezOkna.h"
+#include "SouborProgramu.h"
+#include "Vypis.h"
+#include "config/KonfiguracniSoubor.h"
+#include "config/ZpravyKonfigurace.h"
+#include "device/NazevPortu.h"
+#include "platform/FileSystem.h"
+#include "platform/PdfPrinter.h"
+#include "platform/ProgramDirectory.h"
+#include "platform/Random.h"
+#include "platform/SerialPort.h"
+#include "print/TextyTisku.h"
+#include "print/TiskProgramu.h"
+#include "state/Aplikace.h"
+
+#include <QLocale>
+#include <QTextStream>
+
+namespace {
+
+void nahlasit(ProstrediNastroje& p, const QString& radek) {
+  p.chyby << "dvx09: " << radek << Qt::endl;
+}
+
+HlavniModul novyModul() {
+  HlavniModul modul;
+  NastavitVychoziOdpaly(modul.odpaly);
+  NastavitVychoziKonfiguraci(modul.konfigurace);
+  return modul;
+}
+
+// The settings the program would start with: those of its configuration file, or the
+// defaults when there is none or it cannot be used. The file is only read.
+Konfigurace nacistNastaveni(ProstrediNastroje& p) {
+  HlavniModul modul = novyModul();
+  const QString cesta = CestaKonfigurace(p.adresar);
+  if (!p.soubory.exists(cesta)) return modul.konfigurace;
+  if (const auto chyba = PrecistKonfiguraci(p.soubory, cesta, modul)) {
+    nahlasit(p, JednimRadkem(ZpravaChybyCteni(*chyba, cesta).text, false) +
+                    QStringLiteral(" Platí výchozí nastavení."));
+    NastavitVychoziKonfiguraci(modul.konfigurace);
+  }
+  return modul.konfigurace;
+}
+
+struct Port {
+  QString nazev;     // as the messages name it: "COM3" or the device path
+  QString umisteni;  // what is opened
+};
+
+Port vybratPort(const Argumenty& a, const Konfigurace& konfigurace,
+                const ProgramDirectory& adresar) {
+  const int cislo =
+      a.port.isEmpty() ? konfigurace[Polozka::Port].current.toInt() : CisloPortu(a.port);
+  if (cislo < 1) return Port{a.port, a.port};
+  return Port{NazevPortu(cislo), UmisteniPortu(cislo, adresar)};
+}
+
+// The port test that precedes every transfer: opened and closed once, so a port that
+// cannot be used is reported with the system's reason before any frame is sent.
+bool otestovatPort(ProstrediNastroje& p, SerialPort& port, const Port& vybrany) {
+  port.setPortName(vybrany.umisteni);
+  if (port.open()) {
+    port.close();
+    return true;
+  }
+  const QString kde = vybrany.umisteni == vybrany.nazev
+                          ? QString()
+                          : QStringLiteral(" (") + vybrany.umisteni + QLatin1Char(')');
+  nahlasit(p, QStringLiteral("Při inicializaci sériového portu ") + vybrany.nazev + kde +
+                  QStringLiteral(" došlo k chybě: ") + port.errorString() + QStringLiteral(" !"));
+  return false;
+}
+
+// One transfer in direction `smer` between `modul` and the device. Reported on failure.
+bool prenest(ProstrediNastroje& p, const Argumenty& a, HlavniModul& modul, int smer) {
+  modul.konfigurace = nacistNastaveni(p);
+  if (a.casLimit) modul.konfigurace[Polozka::Timeout].current = QString::number(*a.casLimit);
+  const Port vybrany = vybratPort(a, modul.konfigurace, p.adresar);
+  const std::unique_ptr<SerialPort> port = p.porty.create();
+  if (!otestovatPort(p, *port, vybrany)) return false;
+
+  modul.SmerPrenosu = smer;
+  PrenosBezOkna prenos(modul, *port, p.chyby, p.chybyNaTerminal);
+  if (!prenos.spustit(vybrany.umisteni)) return false;
+  nahlasit(p, prenos.napoveda());
+  return true;
+}
+
+int nacist(ProstrediNastroje& p, const QString& cesta, HlavniModul& modul) {
+  if (const auto chyba = NacistSouborProgramu(p.soubory, cesta, modul.odpaly)) {
+    nahlasit(p, *chyba);
+    return KodUkonceni::ChybaSouboru;
+  }
+  return KodUkonceni::Uspech;
+}
+
+int ulozit(ProstrediNastroje& p, const QString& cesta, const HlavniModul& modul) {
+  if (const auto chyba = UlozitSouborProgramu(p.soubory, cesta, modul.odpaly)) {
+    nahlasit(p, *chyba);
+    return KodUkonceni::ChybaSouboru;
+  }
+  return KodUkonceni::Uspech;
+}
+
+int show(ProstrediNastroje& p, const Argumenty& a) {
+  HlavniModul modul = novyModul();
+  if (const int kod = nacist(p, a.soubory[0], modul)) return kod;
+  for (const QString& radek : RadkyProgramu(modul.odpaly)) p.vystup << radek << '\n';
+  p.vystup.flush();
+  return KodUkonceni::Uspech;
+}
+
+int convert(ProstrediNastroje& p, const Argumenty& a) {
+  HlavniModul modul = novyModul();
+  if (const int kod = nacist(p, a.soubory[0], modul)) return kod;
+  return ulozit(p, a.soubory[1], modul);
+}
+
+int download(ProstrediNastroje& p, const Argumenty& a) {
+  HlavniModul modul = novyModul();
+  if (!prenest(p, a, modul, SmerNacteni)) return KodUkonceni::ChybaKomunikace;
+  return ulozit(p, a.vystup, modul);
+}
+
+int upload(ProstrediNastroje& p, const Argumenty& a) {
+  HlavniModul modul = novyModul();
+  if (const int kod = nacist(p, a.soubory[0], modul)) return kod;
+  if (!prenest(p, a, modul, SmerUlozeni)) return KodUkonceni::ChybaKomunikace;
+  return KodUkonceni::Uspech;
+}
+
+int verify(ProstrediNastroje& p, const Argumenty& a) {
+  HlavniModul modul = novyModul();
+  if (const int kod = nacist(p, a.soubory[0], modul)) return kod;
+  nahlasit(p, QStringLiteral("ověření programu v zařízení zatím není k dispozici"));
+  return KodUkonceni::ChybaKomunikace;
+}
+
+int print(ProstrediNastroje& p, const Argumenty& a) {
+  HlavniModul modul = novyModul();
+  if (const int kod = nacist(p, a.soubory[0], modul)) return kod;
+  PdfPrinter pdf(a.vystup, NadpisTisku);
+  PrintError chyba;
+  switch (VytisknoutProgram(pdf, modul.odpaly, TextVytisknuto(p.clock.now(), QLocale::system()),
+                            chyba)) {
+    case VysledekTisku::Vytisknuto: return KodUkonceni::Uspech;
+    case VysledekTisku::NizkeRozliseni: nahlasit(p, ZpravaNizkeRozliseni); break;
+    case VysledekTisku::Chyba:
+      nahlasit(p, VUvozovkach(a.vystup) + QStringLiteral(": ") + ZpravaChybyTisku(chyba));
+      break;
+  }
+  return KodUkonceni::ChybaSouboru;
+}
+
+}  // namespace
+
+int SpustitPrikaz(const Argumenty& argumenty, ProstrediNastroje& prostredi) {
+  switch (argumenty.prikaz) {
+    case Prikaz::Show: return show(prostredi, argumenty);
+    case Prikaz::Convert: return convert(prostredi, argumenty);
+    case Prikaz::Download: return download(prostredi, argumenty);
+    case Prikaz::Upload: return upload(prostredi, argumenty);
+    case Prikaz::Verify: return verify(prostredi, argumenty);
+    case Prikaz::Print: return print(prostredi, argumenty);
+  }
+  return KodUkonceni::ChybnePouziti;
+}

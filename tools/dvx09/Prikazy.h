@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Argumenty.h"
+
+class Clock;
+class FileSystem;
+class ProgramDirectory;
+class QTextStream;
+class SerialPortFactory;
+
+// How dvx09 ends.
+namespace KodUkonceni {
+inline constexpr int Uspech = 0;
+inline constexpr int ChybnePouziti = 1;
+inline constexpr int ChybaSouboru = 2;     // a file cannot be read, checked or written
+inline constexpr int ChybaKomunikace = 3;  // the port, the line or the device failed
+inline constexpr int RozdilVZarizeni = 4;  // the device holds another program
+}  // namespace KodUkonceni
+
+// What the commands use of the system, injected like the windows' platform services.
+struct ProstrediNastroje {
+  FileSystem& soubory;
+  // Where the configuration file and the COMn port links are looked for.
+  const ProgramDirectory& adresar;
+  SerialPortFactory& porty;
+  Clock& clock;
+  QTextStream& vystup;           // data: the program, the differences
+  QTextStream& chyby;            // messages and the progress
+  bool chybyNaTerminal = false;  // the progress is shown only to a person
+};
+
+// Runs the command and gives the exit code. Every failure has been reported on one line
+// of standard error by then, and no file was changed that was not completely written.
+int SpustitPrikaz(const Argumenty& argumenty, ProstrediNastroje& prostredi);

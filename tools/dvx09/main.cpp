@@ -1,0 +1,50 @@
+// dvx09: the programmer's jobs from the command line, on the same code as its windows.
+#include "Argumenty.h"
+#include "Prikazy.h"
+#include "platform/FileSystem.h"
+#include "platform/ProgramDirectory.h"
+#include "platform/QtSerialPort.h"
+#include "platform/Random.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <memory>
+
+#include <unistd.h>
+
+int main(int argc, char* argv[]) {
+  QStringList argumenty;
+  for (int i = 1; i < argc; ++i) argumenty.append(QString::fromLocal8Bit(argv[i]));
+  const RozborArgumentu rozbor = RozebratArgumenty(argumenty);
+
+  QTextStream vystup(stdout);
+  QTextStream chyby(stderr);
+  switch (rozbor.druh) {
+    case RozborArgumentu::Druh::Napoveda: vystup << TextPouziti() << Qt::flush; return 0;
+    case RozborArgumentu::Druh::Verze: vystup << TextVerze() << Qt::endl; return 0;
+    case RozborArgumentu::Druh::Chyba:
+      chyby << "dvx09: " << rozbor.chyba << "\n\n" << TextPouziti() << Qt::flush;
+      return KodUkonceni::ChybnePouziti;
+    case RozborArgumentu::Druh::Spustit: break;
+  }
+
+  // Only the print-out needs fonts, and so a GUI application; it never shows a window, so
+  // it works without a display, over a remote shell too.
+  std::unique_ptr<QCoreApplication> aplikace;
+  if (rozbor.argumenty.prikaz == Prikaz::Print) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    aplikace = std::make_unique<QGuiApplication>(argc, argv);
+  } else {
+    aplikace = std::make_unique<QCoreApplication>(argc, argv);
+  }
+
+  QtFileSystem soubory;
+  ExecutableDirectory adresar;
+  QtSerialPortFactory porty;
+  SystemClock clock;
+  ProstrediNastroje prostredi{
+      soubory, adresar, porty, clock, vystup, chyby, isatty(STDERR_FILENO) == 1};
+  return SpustitPrikaz(rozbor.argumenty, prostredi);
+}
