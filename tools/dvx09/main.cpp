@@ -10,11 +10,25 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include <cstdio>
 #include <memory>
 
 #include <unistd.h>
 
+namespace {
+
+// Standard error carries the tool's own lines, which scripts read; Qt's notes about its
+// environment (such as a missing runtime folder for the offscreen platform) would only
+// stand between them. Serious failures still get through.
+void zpravaQt(QtMsgType typ, const QMessageLogContext&, const QString& zprava) {
+  if (typ == QtDebugMsg || typ == QtInfoMsg || typ == QtWarningMsg) return;
+  std::fprintf(stderr, "dvx09: %s\n", zprava.toLocal8Bit().constData());
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  qInstallMessageHandler(zpravaQt);
   QStringList argumenty;
   for (int i = 1; i < argc; ++i) argumenty.append(QString::fromLocal8Bit(argv[i]));
   const RozborArgumentu rozbor = RozebratArgumenty(argumenty);

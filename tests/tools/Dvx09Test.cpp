@@ -1,0 +1,301 @@
+#include "config/FormatKonfigurace.h"
+#include "print/TextyTisku.h"
+#include "state/HlavniModul.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Beh {
+  int kod = -1;
+  QString vystup;
+  QString chyby;
+};
+
+// dvx09 as a process, copied into a folder of its own, where it looks for the configuration
+// file and the COMn links as the installed program does beside its executable.
+class Dvx09Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(adresar.isValid());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DVX09), cesta(QStringLiteral("dvx09"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DVX09_UKAZKA), ukazka));
+  }
+
+  void TearDown() override {
+    if (simulator.state() != QProcess::NotRunning) ukoncitSimulator();
+  }
+
+  QString cesta(const QString& jmeno) const { return QDir(adresar.path()).filePath(jmeno); }
+
+  Beh spustit(const QStringList& argumenty) {
+    QProcess proces;
+    proces.setWorkingDirectory(adresar.path());
+    proces.start(cesta(QStringLiteral("dvx09")), argumenty);
+    EXPECT_TRUE(proces.waitForFinished(60000)) << argumenty.join(' ').toStdString();
+    return Beh{proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1,
+               QString::fromUtf8(proces.readAllStandardOutput()),
+               QString::fromUtf8(proces.readAllStandardError())};
+  }
+
+  // The device on a pseudo-terminal, linked as COM3 in the tool's folder.
+  void spustitSimulator(const QStringList& volby = {}) {
+    simulator.setProgram(QStringLiteral(DVX_SIMULATOR));
+    simulator.setArguments(QStringList{QStringLiteral("--adresar"), adresar.path(),
+                                       QStringLiteral("--port"), QStringLiteral("3")} +
+                           volby);
+    simulator.start();
+    ASSERT_TRUE(simulator.waitForStarted());
+    while (!zaznam.contains(QStringLiteral("Připraven"))) {
+      ASSERT_TRUE(simulator.waitForReadyRead(10000)) << zaznam.toStdString();
+      zaznam += QString::fromUtf8(simulator.readAllStandardOutput());
+    }
+  }
+
+  // Stops the simulator and returns the program it held, one "NN:mm:ss:dd" line per item.
+  QStringList ukoncitSimulator() {
+    simulator.terminate();
+    simulator.waitForFinished(10000);
+    zaznam += QString::fromUtf8(simulator.readAllStandardOutput());
+    return zaznam.section(QStringLiteral("Program v zařízení:\n"), 1)
+        .trimmed()
+        .split(QLatin1Char('\n'));
+  }
+
+  // The program's configuration file with serial port `port` and the reply time-out.
+  void zapsatKonfiguraci(const QString& port, const QString& timeout) {
+    Odpaly odpaly;
+    NastavitVychoziOdpaly(odpaly);
+    Konfigurace konfigurace;
+    NastavitVychoziKonfiguraci(konfigurace);
+    konfigurace[Polozka::Port].current = port;
+    konfigurace[Polozka::Timeout].current = timeout;
+    QFile soubor(cesta(NazevSouboruKonfigurace));
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    for (const QByteArray& radek : ObsahKonfigurace(1, odpaly, konfigurace, 37))
+      soubor.write(radek);
+  }
+
+  static QByteArray obsah(const QString& soubor) {
+    QFile f(soubor);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  // The fixture as the simulator prints a program.
+  QStringList radkyUkazky() const {
+    return QString::fromLatin1(obsah(ukazka)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  }
+
+  QTemporaryDir adresar;
+  const QString ukazka = cesta(QStringLiteral("ukazka.d09"));
+  QProcess simulator;
+  QString zaznam;
+};
+
+TEST_F(Dvx09Test, ShowPrintsTheProgramInFiringNumberOrder) {
+  const Beh beh = spustit({QStringLiteral("show"), ukazka});
+  EXPECT_EQ(beh.kod, 0) << beh.chyby.toStdString();
+  EXPECT_EQ(beh.chyby, QString());
+  QStringList ocekavane{QStringLiteral("SQ 00:02:50"), QStringLiteral("01 00:00:05"),
+                        QStringLiteral("02 00:10:00"), QStringLiteral("03 01:02:05")};
+  for (int k = 4; k <= 24; ++k) {
+    const char* cas = k == 7    ? "12:34:55"
+                      : k == 12 ? "00:59:95"
+                      : k == 24 ? "99:59:95"
+                                : "--:--:--";
+    ocekavane.append(CisloOdpalu(k) + QLatin1Char(' ') + QLatin1String(cas));
+  }
+  EXPECT_EQ(beh.vystup.split(QLatin1Char('\n'), Qt::SkipEmptyParts), ocekavane);
+}
+
+TEST_F(Dvx09Test, ConvertKeepsEveryByte) {
+  const QString kopie = cesta(QStringLiteral("kopie.d09"));
+  const Beh beh = spustit({QStringLiteral("convert"), ukazka, kopie});
+  EXPECT_EQ(beh.kod, 0) << beh.chyby.toStdString();
+  EXPECT_EQ(obsah(kopie), obsah(ukazka));
+}
+
+// A file that fails its checks stops every command before anything is written or sent:
+// one line names the file, the item and the reason.
+TEST_F(Dvx09Test, DamagedFileEndsWithCode2AndWritesNothing) {
+  const QString vadny = cesta(QStringLiteral("vadny.d09"));
+  QByteArray bajty = obsah(ukazka);
+  bajty.replace("05:--:--:--", "05:--:--:-");
+  QFile soubor(vadny);
+  ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+  soubor.write(bajty);
+  soubor.close();
+  const QString stary = cesta(QStringLiteral("stary.d09"));
+  ASSERT_TRUE(QFile::copy(ukazka, stary));
+
+  const QString novy = cesta(QStringLiteral("novy.pdf"));
+  for (const QStringList& argumenty :
+       {QStringList{QStringLiteral("show"), vadny},
+        QStringList{QStringLiteral("convert"), vadny, stary},
+        QStringList{QStringLiteral("print"), vadny, QStringLiteral("-o"), novy},
+        QStringList{QStringLiteral("upload"), vadny, QStringLiteral("-p"),
+                    cesta(QStringLiteral("zadny-port"))}}) {
+    const Beh beh = spustit(argumenty);
+    EXPECT_EQ(beh.kod, 2) << argumenty.join(' ').toStdString();
+    EXPECT_EQ(beh.vystup, QString());
+    EXPECT_EQ(beh.chyby, QStringLiteral("dvx09: \"") + vadny +
+                             QStringLiteral("\": Došlo k chybě při načítání položky číslo 5 - "
+                                            "délka položky je chybná (10 místo 11) !\n"));
+  }
+  EXPECT_EQ(obsah(stary), obsah(ukazka));
+  EXPECT_FALSE(QFile::exists(novy));
+  EXPECT_EQ(QDir(adresar.path()).entryList(QDir::Files).size(), 4) << "no stray file";
+
+  const Beh chybi = spustit({QStringLiteral("show"), cesta(QStringLiteral("zadny.d09"))});
+  EXPECT_EQ(chybi.kod, 2);
+  EXPECT_TRUE(
+      chybi.chyby.startsWith(QStringLiteral("dvx09: Došlo k chybě při otevírání souboru \"") +
+                             cesta(QStringLiteral("zadny.d09"))))
+      << chybi.chyby.toStdString();
+}
+
+TEST_F(Dvx09Test, WrongUsageEndsWithCode1AndTheUsage) {
+  const struct {
+    QStringList argumenty;
+    const char* duvod;
+  } pripady[] = {
+      {{}, "chybí příkaz"},
+      {{QStringLiteral("nahraj")}, "neznámý příkaz nahraj"},
+      {{QStringLiteral("show")}, "příkaz show očekává jeden soubor, zadáno: 0"},
+      {{QStringLiteral("convert"), QStringLiteral("a.d09")}, "příkaz convert očekává dva soubory"},
+      {{QStringLiteral("download")}, "příkaz download potřebuje volbu -o"},
+      {{QStringLiteral("print"), QStringLiteral("a.d09")}, "příkaz print potřebuje volbu -o"},
+      {{QStringLiteral("show"), QStringLiteral("a.d09"), QStringLiteral("-p"),
+        QStringLiteral("COM1")},
+       "volba -p nemá smysl u příkazu show"},
+      {{QStringLiteral("verify"), QStringLiteral("a.d09"), QStringLiteral("--verify")},
+       "volba --verify nemá smysl u příkazu verify"},
+      {{QStringLiteral("upload"), QStringLiteral("a.d09"), QStringLiteral("-p"),
+        QStringLiteral("COM12")},
+       "port COM12 neexistuje (COM1 až COM9)"},
+      {{QStringLiteral("upload"), QStringLiteral("a.d09"), QStringLiteral("--cas-limit"),
+        QStringLiteral("0")},
+       "časový limit musí být 1 až 60 sekund, zadáno: 0"},
+      {{QStringLiteral("show"), QStringLiteral("--barva")}, "neznámá volba --barva"},
+      {{QStringLiteral("download"), QStringLiteral("-o")}, "za volbou -o chybí hodnota"},
+  };
+  for (const auto& pripad : pripady) {
+    const Beh beh = spustit(pripad.argumenty);
+    const std::string jak = pripad.argumenty.join(' ').toStdString();
+    EXPECT_EQ(beh.kod, 1) << jak;
+    EXPECT_EQ(beh.vystup, QString()) << jak;
+    EXPECT_TRUE(beh.chyby.startsWith(QStringLiteral("dvx09: ") + QString::fromUtf8(pripad.duvod)))
+        << jak << ": " << beh.chyby.toStdString();
+    EXPECT_TRUE(beh.chyby.contains(QStringLiteral("Použití: dvx09 PŘÍKAZ"))) << jak;
+  }
+
+  const Beh napoveda = spustit({QStringLiteral("--help")});
+  EXPECT_EQ(napoveda.kod, 0);
+  EXPECT_TRUE(napoveda.vystup.startsWith(QStringLiteral("Použití: dvx09 PŘÍKAZ")));
+  const Beh verze = spustit({QStringLiteral("--version")});
+  EXPECT_EQ(verze.kod, 0);
+  EXPECT_TRUE(verze.vystup.startsWith(QStringLiteral("dvx09 (Vovidaridid DVX09) verze 2.0.")));
+}
+
+// Without -p the port and the line come from the program's configuration file.
+TEST_F(Dvx09Test, DownloadReadsTheDeviceOnTheConfiguredPortIntoAFile) {
+  zapsatKonfiguraci(QStringLiteral("3"), QStringLiteral("2"));
+  spustitSimulator({QStringLiteral("--program"), ukazka});
+  const QString stazeny = cesta(QStringLiteral("stazeny.d09"));
+  const Beh beh = spustit({QStringLiteral("download"), QStringLiteral("-o"), stazeny});
+  EXPECT_EQ(beh.kod, 0) << beh.chyby.toStdString();
+  EXPECT_EQ(beh.chyby,
+            QStringLiteral("dvx09: Program byl z odpalovacího zařízení DVX09 úspěšně načten !\n"));
+  EXPECT_EQ(beh.vystup, QString());
+  EXPECT_EQ(obsah(stazeny), obsah(ukazka));
+  ukoncitSimulator();
+  EXPECT_EQ(zaznam.count(QStringLiteral("<- 02 ")), 25);
+}
+
+TEST_F(Dvx09Test, UploadStoresTheFileInTheDevice) {
+  spustitSimulator();
+  const Beh beh =
+      spustit({QStringLiteral("upload"), QStringLiteral("-p"), QStringLiteral("com3"), ukazka});
+  EXPECT_EQ(beh.kod, 0) << beh.chyby.toStdString();
+  EXPECT_EQ(
+      beh.chyby,
+      QStringLiteral("dvx09: Program byl úspěšně odeslán do odpalovacího zařízení DVX09 !\n"));
+  EXPECT_EQ(ukoncitSimulator(), radkyUkazky());
+}
+
+// A device that fails ends the transfer with code 3 and its one reason; the file that was
+// to receive the program is never created.
+TEST_F(Dvx09Test, DeviceFailureEndsWithCode3AndNoFile) {
+  const struct {
+    QStringList volby;
+    const char* chyba;
+  } pripady[] = {
+      {{QStringLiteral("--ticho"), QStringLiteral("1")},
+       "dvx09: Při načítání dat s odpaly vypršel časový limit a program nedostal od zařízení "
+       "požadovanou odpověď !\n"},
+      {{QStringLiteral("--spatny-soucet"), QStringLiteral("4")},
+       "dvx09: Při načítání dat s odpaly došlo k chybě - byl vrácen řetězec s neplatným "
+       "kontrolním součtem !\n"},
+  };
+  for (const auto& pripad : pripady) {
+    spustitSimulator(pripad.volby);
+    const QString stazeny = cesta(QStringLiteral("stazeny.d09"));
+    const Beh beh = spustit({QStringLiteral("download"), QStringLiteral("-p"),
+                             cesta(QStringLiteral("COM3")), QStringLiteral("--cas-limit"),
+                             QStringLiteral("1"), QStringLiteral("-o"), stazeny});
+    EXPECT_EQ(beh.kod, 3);
+    EXPECT_EQ(beh.chyby, QString::fromUtf8(pripad.chyba));
+    EXPECT_FALSE(QFile::exists(stazeny));
+    ukoncitSimulator();
+    zaznam.clear();
+  }
+}
+
+TEST_F(Dvx09Test, PortThatDoesNotExistEndsWithCode3) {
+  ASSERT_TRUE(QFile::link(cesta(QStringLiteral("zadne-zarizeni")), cesta(QStringLiteral("COM4"))));
+  const Beh com =
+      spustit({QStringLiteral("upload"), QStringLiteral("-p"), QStringLiteral("COM4"), ukazka});
+  EXPECT_EQ(com.kod, 3);
+  EXPECT_TRUE(
+      com.chyby.startsWith(QStringLiteral("dvx09: Při inicializaci sériového portu COM4 (") +
+                           cesta(QStringLiteral("COM4")) + QStringLiteral(") došlo k chybě")))
+      << com.chyby.toStdString();
+  EXPECT_EQ(com.chyby.count(QLatin1Char('\n')), 1);
+
+  const Beh soubor = spustit(
+      {QStringLiteral("verify"), QStringLiteral("-p"), QStringLiteral("/dev/zadny-port"), ukazka});
+  EXPECT_EQ(soubor.kod, 3);
+  EXPECT_TRUE(soubor.chyby.startsWith(
+      QStringLiteral("dvx09: Při inicializaci sériového portu /dev/zadny-port došlo k chybě")))
+      << soubor.chyby.toStdString();
+}
+
+QString spustitNastroj(const QString& program, const QStringList& argumenty) {
+  QProcess proces;
+  proces.start(program, argumenty);
+  if (!proces.waitForFinished(60000) || proces.exitCode() != 0) {
+    ADD_FAILURE() << program.toStdString() << " failed";
+    return {};
+  }
+  return QString::fromUtf8(proces.readAllStandardOutput());
+}
+
+TEST_F(Dvx09Test, PrintWritesTheSheetAsAPdf) {
+  const QString pdf = cesta(QStringLiteral("program.pdf"));
+  const Beh beh = spustit({QStringLiteral("print"), ukazka, QStringLiteral("-o"), pdf});
+  EXPECT_EQ(beh.kod, 0) << beh.chyby.toStdString();
+  const QString text = spustitNastroj(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  for (const QString& ocekavany :
+       {NadpisTisku, QStringLiteral("00:02:50"), QStringLiteral("12:34:55"),
+        QStringLiteral("99:59:95"), QStringLiteral("Vytisknuto ")})
+    EXPECT_TRUE(text.contains(ocekavany)) << ocekavany.toStdString() << " in\n"
+                                          << text.toStdString();
+  EXPECT_TRUE(spustitNastroj(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("A4")));
+}
+
+}  // namespace
