@@ -256,6 +256,29 @@ TEST_F(Dvx09Test, DeviceFailureEndsWithCode3AndNoFile) {
   }
 }
 
+// Ctrl+C or SIGTERM in the middle of a transfer cancels it like the window's Storno: the
+// port is closed, the operator told, nothing written.
+TEST_F(Dvx09Test, InterruptCancelsTheTransfer) {
+  spustitSimulator({QStringLiteral("--zpozdeni"), QStringLiteral("300")});
+  const QString stazeny = cesta(QStringLiteral("stazeny.d09"));
+  QProcess dvx09;
+  dvx09.start(cesta(QStringLiteral("dvx09")),
+              {QStringLiteral("download"), QStringLiteral("-p"), QStringLiteral("COM3"),
+               QStringLiteral("-o"), stazeny});
+  while (!zaznam.contains(QStringLiteral("<- 02 02 "))) {
+    ASSERT_TRUE(simulator.waitForReadyRead(10000)) << zaznam.toStdString();
+    zaznam += QString::fromUtf8(simulator.readAllStandardOutput());
+  }
+  dvx09.terminate();
+  ASSERT_TRUE(dvx09.waitForFinished(10000));
+  EXPECT_EQ(dvx09.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(dvx09.exitCode(), 3);
+  EXPECT_EQ(
+      QString::fromUtf8(dvx09.readAllStandardError()),
+      QStringLiteral("dvx09: Komunikace byla přerušena uživatelem, přenos nebyl dokončen !\n"));
+  EXPECT_FALSE(QFile::exists(stazeny));
+}
+
 TEST_F(Dvx09Test, PortThatDoesNotExistEndsWithCode3) {
   ASSERT_TRUE(QFile::link(cesta(QStringLiteral("zadne-zarizeni")), cesta(QStringLiteral("COM4"))));
   const Beh com =

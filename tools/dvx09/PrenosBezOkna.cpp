@@ -1,5 +1,7 @@
 #include "PrenosBezOkna.h"
 
+#include "Preruseni.h"
+
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -20,7 +22,10 @@ PrenosBezOkna::PrenosBezOkna(HlavniModul& modul, SerialPort& port, QTextStream& 
 
 bool PrenosBezOkna::spustit(const QString& umisteniPortu) {
   if (!m_prenos.zahajit(umisteniPortu)) return false;
-  if (!m_zavreno) m_smycka.exec();
+  {
+    const Preruseni preruseni([this] { m_prenos.storno(); });
+    if (!m_zavreno) m_smycka.exec();
+  }
   smazatPrubeh();
   return !m_selhal;
 }

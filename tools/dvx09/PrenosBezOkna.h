@@ -18,7 +18,7 @@ class PrenosBezOkna : private OknoPrenosu, private MessageBoxes {
 
   // Runs the transfer in the direction of SmerPrenosu on the port at `umisteniPortu` until it
   // has ended. True when it completed; false after a port that would not open, a rejected
-  // reply, the retry limit or a time-out, each already reported.
+  // reply, the retry limit, a time-out or Ctrl+C, each already reported.
   bool spustit(const QString& umisteniPortu);
 
   // Timer ticks the transfer took.
