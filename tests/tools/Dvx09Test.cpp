@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -24,6 +25,8 @@ class Dvx09Test : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(adresar.isValid());
     ASSERT_TRUE(QFile::copy(QStringLiteral(DVX09), cesta(QStringLiteral("dvx09"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DVX09_PDF),
+                            cesta(QFileInfo(QStringLiteral(DVX09_PDF)).fileName())));
     ASSERT_TRUE(QFile::copy(QStringLiteral(DVX09_UKAZKA), ukazka));
   }
 
@@ -149,7 +152,7 @@ TEST_F(Dvx09Test, DamagedFileEndsWithCode2AndWritesNothing) {
   }
   EXPECT_EQ(obsah(stary), obsah(ukazka));
   EXPECT_FALSE(QFile::exists(novy));
-  EXPECT_EQ(QDir(adresar.path()).entryList(QDir::Files).size(), 4) << "no stray file";
+  EXPECT_EQ(QDir(adresar.path()).entryList(QDir::Files).size(), 5) << "no stray file";
 
   const Beh chybi = spustit({QStringLiteral("show"), cesta(QStringLiteral("zadny.d09"))});
   EXPECT_EQ(chybi.kod, 2);
@@ -319,6 +322,17 @@ TEST_F(Dvx09Test, PrintWritesTheSheetAsAPdf) {
     EXPECT_TRUE(text.contains(ocekavany)) << ocekavany.toStdString() << " in\n"
                                           << text.toStdString();
   EXPECT_TRUE(spustitNastroj(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("A4")));
+
+  // Without its module beside it (and none installed) the tool says so and writes nothing.
+  ASSERT_TRUE(QFile::remove(cesta(QFileInfo(QStringLiteral(DVX09_PDF)).fileName())));
+  const QString druhe = cesta(QStringLiteral("druhe.pdf"));
+  const Beh bezModulu = spustit({QStringLiteral("print"), ukazka, QStringLiteral("-o"), druhe});
+  EXPECT_EQ(bezModulu.kod, 2);
+  EXPECT_TRUE(bezModulu.chyby.startsWith(
+      QStringLiteral("dvx09: Tiskovou část programu (modul dvx09_pdf) se nepodařilo načíst")))
+      << bezModulu.chyby.toStdString();
+  EXPECT_EQ(bezModulu.chyby.count(QLatin1Char('\n')), 1);
+  EXPECT_FALSE(QFile::exists(druhe));
 }
 
 }  // namespace

@@ -7,15 +7,10 @@
 #include "config/ZpravyKonfigurace.h"
 #include "device/NazevPortu.h"
 #include "platform/FileSystem.h"
-#include "platform/PdfPrinter.h"
 #include "platform/ProgramDirectory.h"
-#include "platform/Random.h"
 #include "platform/SerialPort.h"
-#include "print/TextyTisku.h"
-#include "print/TiskProgramu.h"
 #include "state/Aplikace.h"
 
-#include <QLocale>
 #include <QTextStream>
 
 namespace {
@@ -139,22 +134,6 @@ int verify(ProstrediNastroje& p, const Argumenty& a) {
   return KodUkonceni::ChybaKomunikace;
 }
 
-int print(ProstrediNastroje& p, const Argumenty& a) {
-  HlavniModul modul = novyModul();
-  if (const int kod = nacist(p, a.soubory[0], modul)) return kod;
-  PdfPrinter pdf(a.vystup, NadpisTisku);
-  PrintError chyba;
-  switch (VytisknoutProgram(pdf, modul.odpaly, TextVytisknuto(p.clock.now(), QLocale::system()),
-                            chyba)) {
-    case VysledekTisku::Vytisknuto: return KodUkonceni::Uspech;
-    case VysledekTisku::NizkeRozliseni: nahlasit(p, ZpravaNizkeRozliseni); break;
-    case VysledekTisku::Chyba:
-      nahlasit(p, VUvozovkach(a.vystup) + QStringLiteral(": ") + ZpravaChybyTisku(chyba));
-      break;
-  }
-  return KodUkonceni::ChybaSouboru;
-}
-
 }  // namespace
 
 int SpustitPrikaz(const Argumenty& argumenty, ProstrediNastroje& prostredi) {
@@ -164,7 +143,7 @@ int SpustitPrikaz(const Argumenty& argumenty, ProstrediNastroje& prostredi) {
     case Prikaz::Download: return download(prostredi, argumenty);
     case Prikaz::Upload: return upload(prostredi, argumenty);
     case Prikaz::Verify: return verify(prostredi, argumenty);
-    case Prikaz::Print: return print(prostredi, argumenty);
+    case Prikaz::Print: break;  // in its own module, see SpustitTisk
   }
   return KodUkonceni::ChybnePouziti;
 }

@@ -2,7 +2,6 @@
 
 #include "Argumenty.h"
 
-class Clock;
 class FileSystem;
 class ProgramDirectory;
 class QTextStream;
@@ -23,12 +22,12 @@ struct ProstrediNastroje {
   // Where the configuration file and the COMn port links are looked for.
   const ProgramDirectory& adresar;
   SerialPortFactory& porty;
-  Clock& clock;
   QTextStream& vystup;           // data: the program, the differences
   QTextStream& chyby;            // messages and the progress
   bool chybyNaTerminal = false;  // the progress is shown only to a person
 };
 
-// Runs the command and gives the exit code. Every failure has been reported on one line
-// of standard error by then, and no file was changed that was not completely written.
+// Runs the command, except the print-out (SpustitTisk), and gives the exit code. Every failure has
+// been reported on one line of standard error by then, and no file was changed that was not
+// completely written.
 int SpustitPrikaz(const Argumenty& argumenty, ProstrediNastroje& prostredi);

@@ -1,17 +1,15 @@
 // dvx09: the programmer's jobs from the command line, on the same code as its windows.
 #include "Argumenty.h"
 #include "Prikazy.h"
+#include "TiskDoPdf.h"
 #include "platform/FileSystem.h"
 #include "platform/ProgramDirectory.h"
 #include "platform/QtSerialPort.h"
-#include "platform/Random.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
-#include <memory>
 
 #include <unistd.h>
 
@@ -44,21 +42,13 @@ int main(int argc, char* argv[]) {
     case RozborArgumentu::Druh::Spustit: break;
   }
 
-  // Only the print-out needs fonts, and so a GUI application; it never shows a window, so
-  // it works without a display, over a remote shell too.
-  std::unique_ptr<QCoreApplication> aplikace;
-  if (rozbor.argumenty.prikaz == Prikaz::Print) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    aplikace = std::make_unique<QGuiApplication>(argc, argv);
-  } else {
-    aplikace = std::make_unique<QCoreApplication>(argc, argv);
-  }
+  if (rozbor.argumenty.prikaz == Prikaz::Print)
+    return SpustitTisk(argc, argv, rozbor.argumenty, chyby);
 
+  const QCoreApplication aplikace(argc, argv);
   QtFileSystem soubory;
   ExecutableDirectory adresar;
   QtSerialPortFactory porty;
-  SystemClock clock;
-  ProstrediNastroje prostredi{
-      soubory, adresar, porty, clock, vystup, chyby, isatty(STDERR_FILENO) == 1};
+  ProstrediNastroje prostredi{soubory, adresar, porty, vystup, chyby, isatty(STDERR_FILENO) == 1};
   return SpustitPrikaz(rozbor.argumenty, prostredi);
 }

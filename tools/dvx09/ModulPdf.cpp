@@ -1,0 +1,45 @@
+// The module of dvx09's print-out: the only part of the tool that links QtGui. The sheet is
+// drawn by the same code as the print dialog's, into a PDF file.
+#include "Prikazy.h"
+#include "SouborProgramu.h"
+#include "TiskDoPdf.h"
+#include "platform/FileSystem.h"
+#include "platform/PdfPrinter.h"
+#include "platform/Random.h"
+#include "print/TextyTisku.h"
+#include "print/TiskProgramu.h"
+#include "state/Aplikace.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QTextStream>
+
+extern "C" Q_DECL_EXPORT int dvx09_tisknoutDoPdf(int& argc, char** argv,
+                                                 const Argumenty& argumenty) {
+  // Fonts need a GUI application; it never shows a window, so no display is needed, over
+  // a remote shell neither.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QGuiApplication aplikace(argc, argv);
+  QTextStream chyby(stderr);
+  const auto nahlasit = [&](const QString& radek) { chyby << "dvx09: " << radek << Qt::endl; };
+
+  QtFileSystem soubory;
+  Odpaly odpaly;
+  NastavitVychoziOdpaly(odpaly);
+  if (const auto chyba = NacistSouborProgramu(soubory, argumenty.soubory[0], odpaly)) {
+    nahlasit(*chyba);
+    return KodUkonceni::ChybaSouboru;
+  }
+
+  PdfPrinter pdf(argumenty.vystup, NadpisTisku);
+  PrintError chyba;
+  switch (VytisknoutProgram(pdf, odpaly, TextVytisknuto(SystemClock().now(), QLocale::system()),
+                            chyba)) {
+    case VysledekTisku::Vytisknuto: return KodUkonceni::Uspech;
+    case VysledekTisku::NizkeRozliseni: nahlasit(ZpravaNizkeRozliseni); break;
+    case VysledekTisku::Chyba:
+      nahlasit(VUvozovkach(argumenty.vystup) + QStringLiteral(": ") + ZpravaChybyTisku(chyba));
+      break;
+  }
+  return KodUkonceni::ChybaSouboru;
+}
