@@ -48,6 +48,7 @@ class Dvx09Test : public ::testing::Test {
 
   // The device on a pseudo-terminal, linked as COM3 in the tool's folder.
   void spustitSimulator(const QStringList& volby = {}) {
+    zaznam.clear();
     simulator.setProgram(QStringLiteral(DVX_SIMULATOR));
     simulator.setArguments(QStringList{QStringLiteral("--adresar"), adresar.path(),
                                        QStringLiteral("--port"), QStringLiteral("3")} +
@@ -220,15 +221,34 @@ TEST_F(Dvx09Test, DownloadReadsTheDeviceOnTheConfiguredPortIntoAFile) {
   EXPECT_EQ(zaznam.count(QStringLiteral("<- 02 ")), 25);
 }
 
+// A configuration file the program could not use gives the defaults; the tool says so and
+// leaves the file as it is, as it leaves a missing one missing.
 TEST_F(Dvx09Test, UploadStoresTheFileInTheDevice) {
+  const QString konfigurace = cesta(NazevSouboruKonfigurace);
+  QFile poskozena(konfigurace);
+  ASSERT_TRUE(poskozena.open(QIODevice::WriteOnly));
+  poskozena.write("zcela jiny soubor\r\n");
+  poskozena.close();
   spustitSimulator();
   const Beh beh =
       spustit({QStringLiteral("upload"), QStringLiteral("-p"), QStringLiteral("com3"), ukazka});
   EXPECT_EQ(beh.kod, 0) << beh.chyby.toStdString();
   EXPECT_EQ(
       beh.chyby,
-      QStringLiteral("dvx09: Program byl úspěšně odeslán do odpalovacího zařízení DVX09 !\n"));
+      QStringLiteral("dvx09: Hlavičku konfiguračního souboru \"") + konfigurace +
+          QStringLiteral("\" se nepodařilo ověřit (soubor je zřejmě poškozen) ! Platí výchozí "
+                         "nastavení.\n"
+                         "dvx09: Program byl úspěšně odeslán do odpalovacího zařízení DVX09 !\n"));
   EXPECT_EQ(ukoncitSimulator(), radkyUkazky());
+  EXPECT_EQ(obsah(konfigurace), QByteArray("zcela jiny soubor\r\n"));
+
+  ASSERT_TRUE(QFile::remove(konfigurace));
+  spustitSimulator();
+  EXPECT_EQ(spustit({QStringLiteral("download"), QStringLiteral("-p"), QStringLiteral("COM3"),
+                     QStringLiteral("-o"), cesta(QStringLiteral("zpet.d09"))})
+                .kod,
+            0);
+  EXPECT_FALSE(QFile::exists(konfigurace));
 }
 
 // A device that fails ends the transfer with code 3 and its one reason; the file that was
@@ -255,7 +275,6 @@ TEST_F(Dvx09Test, DeviceFailureEndsWithCode3AndNoFile) {
     EXPECT_EQ(beh.chyby, QString::fromUtf8(pripad.chyba));
     EXPECT_FALSE(QFile::exists(stazeny));
     ukoncitSimulator();
-    zaznam.clear();
   }
 }
 
