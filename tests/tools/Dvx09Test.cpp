@@ -1,4 +1,5 @@
 #include "config/FormatKonfigurace.h"
+#include "files/KontrolniSoucet.h"
 #include "print/TextyTisku.h"
 #include "state/HlavniModul.h"
 
@@ -114,6 +115,9 @@ TEST_F(Dvx09Test, ShowPrintsTheProgramInFiringNumberOrder) {
                                 : "--:--:--";
     ocekavane.append(CisloOdpalu(k) + QLatin1Char(' ') + QLatin1String(cas));
   }
+  // The checksum of the program is that of its file's bytes.
+  ocekavane.append(QStringLiteral("Kontrolní součet: ") +
+                   TextKontrolnihoSouctu(Crc16CcittFalse(obsah(ukazka))));
   EXPECT_EQ(beh.vystup.split(QLatin1Char('\n'), Qt::SkipEmptyParts), ocekavane);
 }
 
@@ -251,6 +255,62 @@ TEST_F(Dvx09Test, UploadStoresTheFileInTheDevice) {
   EXPECT_FALSE(QFile::exists(konfigurace));
 }
 
+// verify lists on standard output every item the device holds otherwise and ends with 4.
+TEST_F(Dvx09Test, VerifyComparesTheDeviceWithTheFile) {
+  spustitSimulator({QStringLiteral("--program"), ukazka});
+  const Beh stejny =
+      spustit({QStringLiteral("verify"), QStringLiteral("-p"), QStringLiteral("COM3"), ukazka});
+  EXPECT_EQ(stejny.kod, 0) << stejny.chyby.toStdString();
+  EXPECT_EQ(stejny.vystup, QString());
+  EXPECT_EQ(stejny.chyby, QString());
+
+  const QString jiny = cesta(QStringLiteral("jiny.d09"));
+  QByteArray bajty = obsah(ukazka);
+  bajty.replace("00:00:02:50", "00:00:03:00").replace("07:12:34:55", "07:--:--:--");
+  bajty.replace("09:--:--:--", "09:00:00:10");
+  QFile soubor(jiny);
+  ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+  soubor.write(bajty);
+  soubor.close();
+  const Beh rozdil =
+      spustit({QStringLiteral("verify"), QStringLiteral("-p"), QStringLiteral("COM3"), jiny});
+  EXPECT_EQ(rozdil.kod, 4) << rozdil.chyby.toStdString();
+  EXPECT_EQ(rozdil.vystup, QStringLiteral("SQ: soubor 00:03:00, zařízení 00:02:50\n"
+                                          "07: soubor --:--:--, zařízení 12:34:55\n"
+                                          "09: soubor 00:00:10, zařízení --:--:--\n"));
+  EXPECT_EQ(rozdil.chyby, QString());
+  ukoncitSimulator();
+  EXPECT_EQ(zaznam.count(QStringLiteral("<- 01 ")), 0) << "verify never writes to the device";
+}
+
+// upload --verify reads the device back: a firing at 00:00:00 is kept by the device as one
+// without a time, which will not fire, and so shows as a difference.
+TEST_F(Dvx09Test, UploadWithVerifyReadsTheDeviceBack) {
+  spustitSimulator();
+  const Beh shodny = spustit({QStringLiteral("upload"), QStringLiteral("-p"),
+                              QStringLiteral("COM3"), ukazka, QStringLiteral("--verify")});
+  EXPECT_EQ(shodny.kod, 0) << shodny.chyby.toStdString();
+  EXPECT_EQ(shodny.vystup, QString());
+
+  const QString nulovy = cesta(QStringLiteral("nulovy.d09"));
+  QByteArray bajty = obsah(ukazka);
+  bajty.replace("05:--:--:--", "05:00:00:00");
+  QFile soubor(nulovy);
+  ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+  soubor.write(bajty);
+  soubor.close();
+  const Beh rozdil = spustit({QStringLiteral("upload"), QStringLiteral("-p"),
+                              QStringLiteral("COM3"), nulovy, QStringLiteral("--verify")});
+  EXPECT_EQ(rozdil.kod, 4);
+  EXPECT_EQ(rozdil.vystup, QStringLiteral("05: soubor 00:00:00, zařízení --:--:--\n"));
+  EXPECT_EQ(
+      rozdil.chyby,
+      QStringLiteral("dvx09: Program byl úspěšně odeslán do odpalovacího zařízení DVX09 !\n"));
+  ukoncitSimulator();
+  EXPECT_EQ(zaznam.count(QStringLiteral("<- 01 ")), 50);
+  EXPECT_EQ(zaznam.count(QStringLiteral("<- 02 ")), 50) << "each upload read back once";
+}
+
 // A device that fails ends the transfer with code 3 and its one reason; the file that was
 // to receive the program is never created.
 TEST_F(Dvx09Test, DeviceFailureEndsWithCode3AndNoFile) {
@@ -337,7 +397,9 @@ TEST_F(Dvx09Test, PrintWritesTheSheetAsAPdf) {
   const QString text = spustitNastroj(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
   for (const QString& ocekavany :
        {NadpisTisku, QStringLiteral("00:02:50"), QStringLiteral("12:34:55"),
-        QStringLiteral("99:59:95"), QStringLiteral("Vytisknuto ")})
+        QStringLiteral("99:59:95"), QStringLiteral("Vytisknuto "),
+        QStringLiteral("Kontrolní součet programu: ") +
+            TextKontrolnihoSouctu(Crc16CcittFalse(obsah(ukazka)))})
     EXPECT_TRUE(text.contains(ocekavany)) << ocekavany.toStdString() << " in\n"
                                           << text.toStdString();
   EXPECT_TRUE(spustitNastroj(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("A4")));

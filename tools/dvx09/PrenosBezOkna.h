@@ -25,6 +25,10 @@ class PrenosBezOkna : private OknoPrenosu, private MessageBoxes {
   int pocetTiku() const { return m_pocetTiku; }
   // The last status line the transfer set, such as its message of success.
   QString napoveda() const { return m_napoveda; }
+  // The device's program, after a verification that received all 25 rows.
+  const std::optional<ProgramPodleCisel>& prijatyProgram() const {
+    return m_prenos.prijatyProgram();
+  }
 
  private:
   void zobrazitPrubeh(int radek, const QString& textOperace,

@@ -6,6 +6,8 @@
 #include "config/KonfiguracniSoubor.h"
 #include "config/ZpravyKonfigurace.h"
 #include "device/NazevPortu.h"
+#include "device/OvereniProgramu.h"
+#include "files/KontrolniSoucet.h"
 #include "platform/FileSystem.h"
 #include "platform/ProgramDirectory.h"
 #include "platform/SerialPort.h"
@@ -69,19 +71,47 @@ bool otestovatPort(ProstrediNastroje& p, SerialPort& port, const Port& vybrany) 
   return false;
 }
 
-// One transfer in direction `smer` between `modul` and the device. Reported on failure.
-bool prenest(ProstrediNastroje& p, const Argumenty& a, HlavniModul& modul, int smer) {
+// One transfer in direction `smer` between `modul` and the device, reported on failure.
+// A verification gives the device's program; the others give nothing but success.
+std::optional<ProgramPodleCisel> prenest(ProstrediNastroje& p, const Argumenty& a,
+                                         HlavniModul& modul, int smer, bool& uspech) {
+  uspech = false;
   modul.konfigurace = nacistNastaveni(p);
   if (a.casLimit) modul.konfigurace[Polozka::Timeout].current = QString::number(*a.casLimit);
   const Port vybrany = vybratPort(a, modul.konfigurace, p.adresar);
   const std::unique_ptr<SerialPort> port = p.porty.create();
-  if (!otestovatPort(p, *port, vybrany)) return false;
+  if (!otestovatPort(p, *port, vybrany)) return std::nullopt;
 
   modul.SmerPrenosu = smer;
   PrenosBezOkna prenos(modul, *port, p.chyby, p.chybyNaTerminal);
-  if (!prenos.spustit(vybrany.umisteni)) return false;
+  if (!prenos.spustit(vybrany.umisteni)) return std::nullopt;
+  if (smer == SmerOvereni) {
+    uspech = prenos.prijatyProgram().has_value();
+    return prenos.prijatyProgram();
+  }
   nahlasit(p, prenos.napoveda());
-  return true;
+  uspech = true;
+  return std::nullopt;
+}
+
+bool prenest(ProstrediNastroje& p, const Argumenty& a, HlavniModul& modul, int smer) {
+  bool uspech = false;
+  prenest(p, a, modul, smer, uspech);
+  return uspech;
+}
+
+// Reads the device back and lists, on standard output, every item whose time differs from
+// the live program of `modul`: "NN: soubor mm:ss:dd, zařízení mm:ss:dd", "SQ" for the
+// sequence interval.
+int overit(ProstrediNastroje& p, const Argumenty& a, HlavniModul& modul) {
+  bool uspech = false;
+  const std::optional<ProgramPodleCisel> zarizeni = prenest(p, a, modul, SmerOvereni, uspech);
+  if (!uspech || !zarizeni) return KodUkonceni::ChybaKomunikace;
+  const std::vector<RozdilOdpalu> rozdily =
+      PorovnatProgramy(ProgramNaObrazovce(modul.odpaly), *zarizeni);
+  for (const RozdilOdpalu& rozdil : rozdily) p.vystup << RadekRozdilu(rozdil) << '\n';
+  p.vystup.flush();
+  return rozdily.empty() ? KodUkonceni::Uspech : KodUkonceni::RozdilVZarizeni;
 }
 
 int nacist(ProstrediNastroje& p, const QString& cesta, HlavniModul& modul) {
@@ -104,6 +134,9 @@ int show(ProstrediNastroje& p, const Argumenty& a) {
   HlavniModul modul = novyModul();
   if (const int kod = nacist(p, a.soubory[0], modul)) return kod;
   for (const QString& radek : RadkyProgramu(modul.odpaly)) p.vystup << radek << '\n';
+  // A program read from a file always has a checksum: it is the file it would be saved as.
+  if (const std::optional<quint16> soucet = KontrolniSoucetProgramu(modul.odpaly))
+    p.vystup << "Kontrolní součet: " << TextKontrolnihoSouctu(*soucet) << '\n';
   p.vystup.flush();
   return KodUkonceni::Uspech;
 }
@@ -124,14 +157,13 @@ int upload(ProstrediNastroje& p, const Argumenty& a) {
   HlavniModul modul = novyModul();
   if (const int kod = nacist(p, a.soubory[0], modul)) return kod;
   if (!prenest(p, a, modul, SmerUlozeni)) return KodUkonceni::ChybaKomunikace;
-  return KodUkonceni::Uspech;
+  return a.overit ? overit(p, a, modul) : KodUkonceni::Uspech;
 }
 
 int verify(ProstrediNastroje& p, const Argumenty& a) {
   HlavniModul modul = novyModul();
   if (const int kod = nacist(p, a.soubory[0], modul)) return kod;
-  nahlasit(p, QStringLiteral("ověření programu v zařízení zatím není k dispozici"));
-  return KodUkonceni::ChybaKomunikace;
+  return overit(p, a, modul);
 }
 
 }  // namespace

@@ -16,6 +16,12 @@ QStringList RadkyProgramu(const Odpaly& odpaly) {
   return radky;
 }
 
+QString RadekRozdilu(const RozdilOdpalu& rozdil) {
+  return (rozdil.cislo == 0 ? QStringLiteral("SQ") : CisloOdpalu(rozdil.cislo)) +
+         QStringLiteral(": soubor ") + TextCasu(rozdil.obrazovka) + QStringLiteral(", zařízení ") +
+         TextCasu(rozdil.zarizeni);
+}
+
 QString JednimRadkem(const QString& textZpravy, bool sRadkemChyby) {
   const QStringList casti = textZpravy.split(QLatin1Char('\r'));
   QString radek = casti.value(0);

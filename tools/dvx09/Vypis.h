@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/OvereniProgramu.h"
 #include "state/HlavniModul.h"
 
 #include <QString>
@@ -10,6 +11,10 @@
 // The program in firing-number order, one line an item: "SQ mm:ss:dd", then "01 mm:ss:dd"
 // to "24 mm:ss:dd", "--:--:--" for a firing without a time.
 QStringList RadkyProgramu(const Odpaly& odpaly);
+
+// An item whose time in the file differs from the device's: "07: soubor 01:23:45, zařízení
+// 01:23:40", "SQ" for the sequence interval, "--:--:--" for no time.
+QString RadekRozdilu(const RozdilOdpalu& rozdil);
 
 // A failure message of the windows as one line: what went wrong and, with
 // `sRadkemChyby`, the error line "Kód chyby: ..." after it; the retry question that ends
