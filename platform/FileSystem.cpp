@@ -30,9 +30,11 @@ bool writeAll(QFileDevice& file, const QByteArray& bytes, FileError& error) {
   return true;
 }
 
+// Some file systems report a lack of space or a failed disk only when the data are synced.
+// One that cannot sync at all is no failure.
 bool syncToDisk(int handle, FileError& error) {
 #ifdef Q_OS_UNIX
-  if (::fsync(handle) != 0) {
+  if (::fsync(handle) != 0 && errno != EINVAL && errno != ENOTSUP) {
     error = FileError{static_cast<int>(QFileDevice::WriteError), qt_error_string(errno)};
     return false;
   }
@@ -99,8 +101,7 @@ class AtomicFileWriter : public FileWriter {
     return writeAll(m_file, bytes, error);
   }
   bool commit(FileError& error) override {
-    // Some file systems report a lack of space or a failed disk only when the data are
-    // synced; the commit would ignore that.
+    // The commit syncs too, but ignores what the sync reports.
     if (!syncToDisk(m_file.handle(), error)) return false;  // the destructor removes the file
     if (m_file.commit()) return true;
     error = errorOf(m_file);
