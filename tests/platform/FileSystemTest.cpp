@@ -137,7 +137,7 @@ void expectRefusedAndUntouched(const std::optional<QByteArray>& outcome, const Q
   ASSERT_TRUE(outcome.has_value()) << "the saving process did not finish";
   EXPECT_TRUE(outcome->startsWith("write failed") || outcome->startsWith("commit failed"))
       << outcome->toStdString();
-  EXPECT_FALSE(outcome->endsWith(" 0 ")) << "a failure without the system's reason";
+  EXPECT_FALSE(outcome->contains("failed: 0 ")) << "a failure without the system's reason";
   EXPECT_EQ(contentOf(path), before.toStdString()) << "the previous file changed";
   EXPECT_EQ(entries(dir), entriesBefore) << "a stray file was left";
 }
@@ -201,7 +201,7 @@ TEST(RealFileSystem, ReadOnlyFolderSavesOverAWritableFileOnly) {
       EXPECT_EQ(contentOf(path), programContent().toStdString());
     } else {
       EXPECT_TRUE(outcome->startsWith("open failed")) << outcome->toStdString();
-      EXPECT_FALSE(outcome->endsWith(" 0 "));
+      EXPECT_FALSE(outcome->contains("failed: 0 "));
       EXPECT_EQ(contentOf(path), before.toStdString());
     }
     EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("old.d09")});
