@@ -1,5 +1,6 @@
 #include "app/HlavniOkno.h"
 #include "platform/FileSystem.h"
+#include "platform/ModuleDirectories.h"
 #include "platform/OnDemandPrinters.h"
 #include "platform/ProgramDirectory.h"
 #include "platform/QtBusyPointer.h"
@@ -31,8 +32,8 @@ int main(int argc, char* argv[]) {
   SystemClock clock;
   QtFileSystem soubory;
   QtFileDialogs dialogySouboru;
-  OnDemandPrinters tiskarny(
-      OnDemandPrinters::moduleDirectories(QCoreApplication::applicationDirPath()), NazevProduktu);
+  OnDemandPrinters tiskarny(ModuleDirectories(QCoreApplication::applicationDirPath()),
+                            NazevProduktu);
   QtSerialPortFactory porty;
 
   HlavniOkno okno(

@@ -16,13 +16,6 @@ OnDemandPrinters::OnDemandPrinters(QStringList moduleDirectories, QString docume
 // The module stays loaded: printers it made may still be alive while this object goes.
 OnDemandPrinters::~OnDemandPrinters() = default;
 
-QStringList OnDemandPrinters::moduleDirectories(const QString& executableDirectory) {
-  return {QDir::cleanPath(executableDirectory),
-          QDir::cleanPath(
-              QDir(executableDirectory).filePath(QStringLiteral(DVX_MODUL_TISKU_OD_PROGRAMU))),
-          QDir::cleanPath(QStringLiteral(DVX_MODUL_TISKU_INSTALOVANY))};
-}
-
 QString OnDemandPrinters::moduleFileName() { return QStringLiteral(DVX_MODUL_TISKU_SOUBOR); }
 
 void OnDemandPrinters::load() const {

@@ -10,15 +10,10 @@
 // and quick as a program that never prints.
 class OnDemandPrinters : public Printers {
  public:
-  // The module is looked for in `moduleDirectories`, in this order; `documentName` names
-  // the print jobs.
+  // The module is looked for in `moduleDirectories`, in this order (ModuleDirectories
+  // gives the program's); `documentName` names the print jobs.
   OnDemandPrinters(QStringList moduleDirectories, QString documentName);
   ~OnDemandPrinters() override;
-
-  // Where the program looks for its module: beside the executable (a program built or
-  // copied with its module), then where an installation puts it, found from the
-  // executable (a package unpacked into any folder) and at its absolute place.
-  static QStringList moduleDirectories(const QString& executableDirectory);
 
   std::optional<PrintingUnavailable> unavailable() const override;
   QStringList installed() const override;

@@ -1,3 +1,4 @@
+#include "platform/ModuleDirectories.h"
 #include "platform/OnDemandPrinters.h"
 #include "platform/QtPrinters.h"
 
@@ -50,7 +51,7 @@ TEST(OnDemandPrinters, FindsTheModuleBesideTheExecutableOrWhereAnInstallationPut
   QTemporaryDir root;
   const QString bin = QDir(root.path()).filePath(QStringLiteral("usr/bin"));
   ASSERT_TRUE(QDir().mkpath(bin));
-  const QStringList candidates = OnDemandPrinters::moduleDirectories(bin);
+  const QStringList candidates = ModuleDirectories(bin);
   ASSERT_EQ(candidates.size(), 3);
   EXPECT_EQ(candidates[0], bin);
   EXPECT_TRUE(candidates[1].startsWith(root.path() + QLatin1Char('/')))

@@ -410,7 +410,8 @@ TEST_F(Dvx09Test, PrintWritesTheSheetAsAPdf) {
   const Beh bezModulu = spustit({QStringLiteral("print"), ukazka, QStringLiteral("-o"), druhe});
   EXPECT_EQ(bezModulu.kod, 2);
   EXPECT_TRUE(bezModulu.chyby.startsWith(
-      QStringLiteral("dvx09: Tiskovou část programu (modul dvx09_pdf) se nepodařilo načíst")))
+      QStringLiteral("dvx09: Tiskovou část programu se nepodařilo načíst, PDF nebylo vytvořeno (") +
+      cesta(QFileInfo(QStringLiteral(DVX09_PDF)).fileName())))
       << bezModulu.chyby.toStdString();
   EXPECT_EQ(bezModulu.chyby.count(QLatin1Char('\n')), 1);
   EXPECT_FALSE(QFile::exists(druhe));

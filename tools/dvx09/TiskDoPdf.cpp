@@ -1,11 +1,14 @@
 #include "TiskDoPdf.h"
 
 #include "Prikazy.h"
+#include "platform/ModuleDirectories.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QTextStream>
+
+#include <cerrno>
 
 namespace {
 
@@ -19,21 +22,23 @@ QString adresarProgramu(const char* argv0) {
 }  // namespace
 
 int SpustitTisk(int& argc, char** argv, const Argumenty& argumenty, QTextStream& chyby) {
-  const QString nazev = QString::fromLatin1(NazevModuluTisku);
-  QStringList adresare{adresarProgramu(argv[0])};
-#ifdef DVX09_ADRESAR_MODULU
-  adresare.append(QStringLiteral(DVX09_ADRESAR_MODULU));
-#endif
+  const QString soubor = QStringLiteral(DVX09_MODUL_TISKU);
+  QStringList zkousene;
+  QString duvod;
   QLibrary modul;
-  QStringList duvody;
-  for (const QString& adresar : adresare) {
-    modul.setFileName(QDir(adresar).filePath(nazev));
+  for (const QString& adresar : ModuleDirectories(adresarProgramu(argv[0]))) {
+    const QString cesta = QDir(adresar).filePath(soubor);
+    if (zkousene.contains(cesta)) continue;
+    zkousene.append(cesta);
+    // The loader would try further names for a missing file and report the last of them.
+    if (!QFileInfo::exists(cesta)) continue;
+    modul.setFileName(cesta);
     if (const auto tisk = reinterpret_cast<TisknoutDoPdf>(modul.resolve(VstupModuluTisku)))
       return tisk(argc, argv, argumenty);
-    duvody.append(modul.errorString());
+    if (duvod.isEmpty()) duvod = modul.errorString();
   }
-  chyby << "dvx09: Tiskovou část programu (modul " << nazev
-        << ") se nepodařilo načíst, PDF nebylo vytvořeno: " << duvody.join(QStringLiteral("; "))
-        << Qt::endl;
+  chyby << "dvx09: Tiskovou část programu se nepodařilo načíst, PDF nebylo vytvořeno ("
+        << zkousene.join(QStringLiteral(", ")) << ": "
+        << (duvod.isEmpty() ? qt_error_string(ENOENT) : duvod) << ") !" << Qt::endl;
   return KodUkonceni::ChybaSouboru;
 }

@@ -6,7 +6,7 @@ class QTextStream;
 
 // The print-out needs QtGui with its fonts, whose libraries alone take longer to load than
 // all of dvx09's other work. It therefore lives in a module of its own that only `print`
-// loads: beside the executable, else in the library folder of an installed program.
+// loads, from the folders of ModuleDirectories like the program's printing module.
 
 // Loads the module and prints the program of `argumenty` into a PDF file. The module makes
 // its own (GUI) application from `argc` and `argv`: no application object may exist yet.
@@ -14,6 +14,5 @@ class QTextStream;
 int SpustitTisk(int& argc, char** argv, const Argumenty& argumenty, QTextStream& chyby);
 
 // What the module exports.
-inline constexpr const char* NazevModuluTisku = "dvx09_pdf";
 inline constexpr const char* VstupModuluTisku = "dvx09_tisknoutDoPdf";
 using TisknoutDoPdf = int (*)(int& argc, char** argv, const Argumenty& argumenty);
