@@ -294,6 +294,13 @@ void HlavniOkno::nastavitNahledKlaves(bool zapnuto) {
 
 void HlavniOkno::zaostritPlatnoHlavni() { m_platnoHlavni->setFocus(Qt::OtherFocusReason); }
 
+void HlavniOkno::povolitPrikazyZarizeni(bool povolit) {
+  for (QAction* menu : {m_menuNahratZDVX09, m_menuUlozitDoDVX09, m_menuOveritVDVX09})
+    menu->setEnabled(povolit);
+  for (QPushButton* tlacitko : {m_tlacitkoNahratZDVX09, m_tlacitkoUliozitDoDVX09})
+    tlacitko->setEnabled(povolit);
+}
+
 namespace {
 // Whether the menu bar (or a menu of it) works the keyboard at the moment: after Alt it
 // takes the focus, and its arrows, Enter and Esc are its own until it lets go.

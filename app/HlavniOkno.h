@@ -5,6 +5,7 @@
 #include "editor/OknoEditoru.h"
 #include "state/HlavniModul.h"
 #include "state/HlavniOknoStav.h"
+#include "state/OknoPrikazu.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -22,7 +23,7 @@ class QRadioButton;
 
 // The program's main window: the digit display, the sort options, the command buttons,
 // the menu bar and the hint line. The program ends when it closes.
-class HlavniOkno : public QMainWindow, private OknoEditoru {
+class HlavniOkno : public QMainWindow, public OknoPrikazu, private OknoEditoru {
   Q_OBJECT
  public:
   HlavniOkno(HlavniModul& modul, Prostredi prostredi, qreal devicePixelRatio = 1.0);
@@ -32,25 +33,28 @@ class HlavniOkno : public QMainWindow, private OknoEditoru {
   // shows the start-up hint. Runs once, before the window is first shown.
   void nacist();
 
-  HlavniModul& modul() { return m_modul; }
+  HlavniModul& modul() override { return m_modul; }
   HlavniOknoStav& stav() { return m_stav; }
-  Displej& displej() { return *m_displej; }
+  Displej& displej() override { return *m_displej; }
   Editor& editor() { return *m_editor; }
   // Whether key presses meant for this window go to the editor first.
   bool nahledKlaves() const { return m_nahledKlaves; }
-  QString napoveda() const;
+  QString napoveda() const override;
   void nastavitNapovedu(const QString& text) override;
 
   void SetriditAPrekreslit() override;
   // The command prologue every command but the About window and the exit runs first:
   // settles an open edit. False when the operator chose to go on editing; the command
   // then ends at once.
-  bool prikazovyProlog();
+  bool prikazovyProlog() override;
   // Enables a command's menu entry and button (either may be null) and runs `prikaz`
   // when either is used. Each subsystem wires its commands through this.
   void pripojitPrikaz(QAction* menu, QPushButton* tlacitko, std::function<void()> prikaz);
   // 500 - entry 8 milliseconds, rounded; the timer stays stopped until an edit starts.
-  void nastavitIntervalKurzoru();
+  void nastavitIntervalKurzoru() override;
+  void zaostritPlatnoHlavni() override;
+  void povolitPrikazyZarizeni(bool povolit) override;
+  QWidget* vlastnikOken() override { return this; }
 
   // Controls, named as the operator knows them; tests drive them directly.
   CanvasWidget* PlatnoHlavni() const { return m_platnoHlavni; }
@@ -89,7 +93,6 @@ class HlavniOkno : public QMainWindow, private OknoEditoru {
   void spustitCasovacKurzoru() override;
   void zastavitCasovacKurzoru() override;
   void nastavitNahledKlaves(bool zapnuto) override;
-  void zaostritPlatnoHlavni() override;
   void pripojitVolbyTrideni();
   void vybratUlozeneTrideni();
   // The option button of the sort mode in Konfigurace entry 7.

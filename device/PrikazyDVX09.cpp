@@ -1,20 +1,17 @@
 #include "device/PrikazyDVX09.h"
 
-#include "app/HlavniOkno.h"
 #include "device/KomunikacniOkno.h"
 #include "device/NazevPortu.h"
-#include "platform/CanvasWidget.h"
 #include "platform/MessageBoxes.h"
 #include "platform/SerialPort.h"
 #include "state/Aplikace.h"
+#include "state/OknoPrikazu.h"
 
-#include <QAction>
 #include <QCoreApplication>
-#include <QPushButton>
 #include <QScopedValueRollback>
 
-PrikazyDVX09::PrikazyDVX09(HlavniOkno& okno, Prostredi prostredi)
-    : QObject(&okno),
+PrikazyDVX09::PrikazyDVX09(OknoPrikazu& okno, Prostredi prostredi)
+    : QObject(okno.vlastnikOken()),
       m_okno(okno),
       m_prostredi(prostredi),
       m_seriovyPort(prostredi.porty.create()) {}
@@ -25,7 +22,7 @@ void PrikazyDVX09::NahratZDVX09() {
   prikaz([this] {
     if (!prenos(SmerNacteni)) return;
     m_okno.SetriditAPrekreslit();
-    m_okno.PlatnoHlavni()->setFocus(Qt::OtherFocusReason);
+    m_okno.zaostritPlatnoHlavni();
   });
 }
 
@@ -39,7 +36,7 @@ void PrikazyDVX09::OveritVDVX09() {
     if (!prenos(SmerOvereni, &zarizeni)) return;
     if (zarizeni) oznamitVysledekOvereni(*zarizeni);
     // No re-sort: the table stays exactly as it was compared.
-    m_okno.PlatnoHlavni()->setFocus(Qt::OtherFocusReason);
+    m_okno.zaostritPlatnoHlavni();
   });
 }
 
@@ -59,7 +56,8 @@ bool PrikazyDVX09::prenos(int smer, std::optional<ProgramPodleCisel>* prijatyPro
   }
   modul.SmerPrenosu = smer;
   KomunikacniOkno okno(
-      modul, m_prostredi, [this](const QString& text) { m_okno.nastavitNapovedu(text); }, &m_okno);
+      modul, m_prostredi, [this](const QString& text) { m_okno.nastavitNapovedu(text); },
+      m_okno.vlastnikOken());
   okno.spustit();
   if (prijatyProgram) *prijatyProgram = okno.prijatyProgram();
   return true;
@@ -79,17 +77,9 @@ int PrikazyDVX09::TestPortu(int port) {
   if (!m_seriovyPort->open()) return 0;
   // Pending events run while the port is open; the operator's clicks and keys wait until
   // the command has gone on, and the device commands stay disabled meanwhile.
-  povolitPrikazy(false);
+  m_okno.povolitPrikazyZarizeni(false);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  povolitPrikazy(true);
+  m_okno.povolitPrikazyZarizeni(true);
   m_seriovyPort->close();
   return 1;
-}
-
-void PrikazyDVX09::povolitPrikazy(bool povolit) {
-  m_okno.MenuNahratZDVX09()->setEnabled(povolit);
-  m_okno.MenuUlozitDoDVX09()->setEnabled(povolit);
-  m_okno.MenuOveritVDVX09()->setEnabled(povolit);
-  m_okno.TlacitkoNahratZDVX09()->setEnabled(povolit);
-  m_okno.TlacitkoUliozitDoDVX09()->setEnabled(povolit);
 }

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-class HlavniOkno;
+class OknoPrikazu;
 class SerialPort;
 
 // The main window's device commands, "Nahrát program z DVX09", "Uložit program do DVX09"
@@ -17,7 +17,7 @@ class SerialPort;
 // that precedes them.
 class PrikazyDVX09 : public QObject {
  public:
-  PrikazyDVX09(HlavniOkno& okno, Prostredi prostredi);
+  PrikazyDVX09(OknoPrikazu& okno, Prostredi prostredi);
   ~PrikazyDVX09() override;
 
   void NahratZDVX09();
@@ -38,9 +38,8 @@ class PrikazyDVX09 : public QObject {
   // read from the device, when it came complete.
   bool prenos(int smer, std::optional<ProgramPodleCisel>* prijatyProgram = nullptr);
   void oznamitVysledekOvereni(const ProgramPodleCisel& zarizeni);
-  void povolitPrikazy(bool povolit);
 
-  HlavniOkno& m_okno;
+  OknoPrikazu& m_okno;
   Prostredi m_prostredi;
   std::unique_ptr<SerialPort> m_seriovyPort;
   bool m_probiha = false;

@@ -1,14 +1,15 @@
 #include "files/PrikazyProgramu.h"
 
-#include "app/HlavniOkno.h"
+#include "app/Prostredi.h"
 #include "files/CteniProgramu.h"
 #include "files/FormatProgramu.h"
 #include "files/ZapisProgramu.h"
 #include "platform/BusyPointer.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
+#include "state/OknoPrikazu.h"
 
-void OtevritProgramZDisku(HlavniOkno& okno, Prostredi& prostredi) {
+void OtevritProgramZDisku(OknoPrikazu& okno, Prostredi& prostredi) {
   if (!okno.prikazovyProlog()) return;
   const std::optional<QString> cesta =
       prostredi.dialogySouboru.open(QStringLiteral("Vyberte program k načtení ..."), FiltrProgramu);
@@ -32,7 +33,7 @@ void OtevritProgramZDisku(HlavniOkno& okno, Prostredi& prostredi) {
   okno.SetriditAPrekreslit();
 }
 
-void UlozitProgramNaDisk(HlavniOkno& okno, Prostredi& prostredi) {
+void UlozitProgramNaDisk(OknoPrikazu& okno, Prostredi& prostredi) {
   if (!okno.prikazovyProlog()) return;
   std::optional<QString> cesta;
   do {

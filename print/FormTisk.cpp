@@ -1,7 +1,6 @@
 #include "print/FormTisk.h"
 #include "platform/PismoOvladacu.h"
 
-#include "app/HlavniOkno.h"
 #include "platform/BusyPointer.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Printers.h"
@@ -9,6 +8,7 @@
 #include "print/TextyTisku.h"
 #include "print/TiskProgramu.h"
 #include "state/Aplikace.h"
+#include "state/OknoPrikazu.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -25,8 +25,8 @@ const QString kTitulekChyby = QStringLiteral(" - chyba !");
 
 }  // namespace
 
-FormTisk::FormTisk(HlavniOkno& vlastnik, Prostredi prostredi)
-    : QDialog(&vlastnik), m_vlastnik(vlastnik), m_prostredi(prostredi) {
+FormTisk::FormTisk(OknoPrikazu& vlastnik, Prostredi prostredi)
+    : QDialog(vlastnik.vlastnikOken()), m_vlastnik(vlastnik), m_prostredi(prostredi) {
   setObjectName(QStringLiteral("FormTisk"));
   setWindowTitle(QStringLiteral("Tisk programu"));
   vytvoritOvladaci();
@@ -178,7 +178,7 @@ QString TextNenactenehoTisku(const PrintingUnavailable& chyba) {
 }
 }  // namespace
 
-void TiskProgramu(HlavniOkno& okno, Prostredi prostredi) {
+void TiskProgramu(OknoPrikazu& okno, Prostredi prostredi) {
   if (!okno.prikazovyProlog()) return;
   if (const std::optional<PrintingUnavailable> chyba = prostredi.tiskarny.unavailable()) {
     prostredi.zpravy.exclamation(TextNenactenehoTisku(*chyba), TitulekZpravy(kTitulekChyby));

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-class HlavniOkno;
+class OknoPrikazu;
 class QComboBox;
 class QGroupBox;
 class QPushButton;
@@ -15,7 +15,7 @@ class FormTisk : public QDialog {
   Q_OBJECT
  public:
   // Fills the printer list and preselects the printer chosen last, else the default one.
-  FormTisk(HlavniOkno& vlastnik, Prostredi prostredi);
+  FormTisk(OknoPrikazu& vlastnik, Prostredi prostredi);
 
   // Prints on the printer shown in VolbaTiskarna and closes the dialog when it worked;
   // after a failure the dialog stays open for another try.
@@ -41,7 +41,7 @@ class FormTisk : public QDialog {
   // A print-out refused before anything reached the printer.
   void odmitnout(const QString& zprava, const QString& predchoziNapoveda);
 
-  HlavniOkno& m_vlastnik;
+  OknoPrikazu& m_vlastnik;
   Prostredi m_prostredi;
   bool m_tiskne = false;
 
@@ -53,4 +53,4 @@ class FormTisk : public QDialog {
 
 // The command "Tisk programu ...": settles an open edit, makes sure a printer is
 // installed and shows FormTisk modally over the main window.
-void TiskProgramu(HlavniOkno& okno, Prostredi prostredi);
+void TiskProgramu(OknoPrikazu& okno, Prostredi prostredi);
