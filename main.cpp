@@ -1,7 +1,8 @@
 #include "app/HlavniOkno.h"
+#include "config/FormatKonfigurace.h"
+#include "platform/ConfigurationDirectory.h"
 #include "platform/FileSystem.h"
 #include "platform/OnDemandPrinters.h"
-#include "platform/ProgramDirectory.h"
 #include "platform/QtBusyPointer.h"
 #include "platform/QtFileDialogs.h"
 #include "platform/QtMessageBoxes.h"
@@ -10,12 +11,20 @@
 #include "state/Aplikace.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // The command's name: it names the per-user configuration folder of an installed copy
+  // (~/.config/vovidaridid-dvx09); the desktop entry lets the desktop show the
+  // program's icon with its window.
+  QCoreApplication::setApplicationName(QStringLiteral("vovidaridid-dvx09"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(DVX_APP_ID));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(DVX_APP_ID)));
 
   // Qt's own dialogs (file dialogs, the print dialog) speak Czech like the rest.
   QTranslator qtCzech;
@@ -26,7 +35,9 @@ int main(int argc, char* argv[]) {
   HlavniModul modul;
   QtMessageBoxes zpravy;
   QtBusyPointer busy;
-  ExecutableDirectory adresar;
+  ConfigurationDirectory adresar(
+      QCoreApplication::applicationDirPath(), QStringLiteral(DVX_INSTALL_BINDIR),
+      QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation), NazevSouboruKonfigurace);
   QtRandom random;
   SystemClock clock;
   QtFileSystem soubory;

@@ -25,11 +25,22 @@ constexpr int NepocitaSe = -1;
 
 }  // namespace
 
-void OznamitChybuPortu(MessageBoxes& zpravy, const Konfigurace& konfigurace) {
-  zpravy.exclamation(QStringLiteral("Při inicializaci sériového portu COM") +
-                         konfigurace[Polozka::Port].current +
-                         QStringLiteral(" došlo k chybě. Vyberte prosím v konfiguraci jiný port !"),
-                     TitulekZpravy(QStringLiteral(" - chyba při inicializaci portu !")));
+void OznamitChybuPortu(MessageBoxes& zpravy, const Konfigurace& konfigurace,
+                       const std::optional<PortAccessDenied>& odepreno) {
+  QString text = QStringLiteral("Při inicializaci sériového portu COM") +
+                 konfigurace[Polozka::Port].current +
+                 QStringLiteral(" došlo k chybě. Vyberte prosím v konfiguraci jiný port !");
+  // On Linux a serial device belongs to a group (normally "dialout") and only its members
+  // may open it; membership counts from the next login.
+  if (odepreno)
+    text += QLatin1Char('\r') + QStringLiteral("Přístup k zařízení ") +
+            VUvozovkach(odepreno->device) +
+            QStringLiteral(" byl odepřen - uživatel musí být členem skupiny ") +
+            VUvozovkach(odepreno->group) +
+            QStringLiteral(
+                ", které zařízení patří, a po přidání do skupiny se musí odhlásit a "
+                "znovu přihlásit !");
+  zpravy.exclamation(text, TitulekZpravy(QStringLiteral(" - chyba při inicializaci portu !")));
 }
 
 PrenosDat::PrenosDat(HlavniModul& modul, SerialPort& port, MessageBoxes& zpravy, OknoPrenosu& okno)
@@ -52,7 +63,7 @@ bool PrenosDat::zahajit(const ProgramDirectory& adresar) {
   if (m_port.isOpen()) m_port.close();
   if (!linka || !m_port.open()) {
     m_ukonceno = true;
-    OznamitChybuPortu(m_zpravy, konfigurace);
+    OznamitChybuPortu(m_zpravy, konfigurace, linka ? m_port.accessDenied() : std::nullopt);
     return false;
   }
 

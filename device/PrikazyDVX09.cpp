@@ -31,7 +31,7 @@ void PrikazyDVX09::prenos(int smer) {
   if (!m_okno.prikazovyProlog()) return;
   HlavniModul& modul = m_okno.modul();
   if (TestPortu(modul.konfigurace[Polozka::Port].current.toInt()) == 0) {
-    OznamitChybuPortu(m_prostredi.zpravy, modul.konfigurace);
+    OznamitChybuPortu(m_prostredi.zpravy, modul.konfigurace, m_seriovyPort->accessDenied());
     return;
   }
   modul.SmerPrenosu = smer;
