@@ -65,6 +65,7 @@ HlavniOkno::HlavniOkno(HlavniModul& modul, Prostredi prostredi, qreal devicePixe
   pripojitPrikaz(m_menuNahratZDVX09, m_tlacitkoNahratZDVX09, [dvx09] { dvx09->NahratZDVX09(); });
   pripojitPrikaz(m_menuUlozitDoDVX09, m_tlacitkoUliozitDoDVX09,
                  [dvx09] { dvx09->UlozitDoDVX09(); });
+  pripojitPrikaz(m_menuOveritVDVX09, nullptr, [dvx09] { dvx09->OveritVDVX09(); });
 }
 
 HlavniOkno::~HlavniOkno() = default;
@@ -171,6 +172,8 @@ void HlavniOkno::vytvoritMenu() {
                               QKeySequence(Qt::CTRL | Qt::Key_L));
   m_menuUlozitDoDVX09 = pridat(dvx, "MenuUlozitDoDVX09", QStringLiteral("Uložit program do DVX09"),
                                QKeySequence(Qt::CTRL | Qt::Key_T));
+  m_menuOveritVDVX09 = pridat(dvx, "MenuOveritVDVX09", QStringLiteral("Ověřit program v DVX09"),
+                              QKeySequence(Qt::CTRL | Qt::Key_K));
 
   QMenu* nastaveni = menuBar()->addMenu(QStringLiteral("Nastavení"));
   nastaveni->setObjectName(QStringLiteral("MenuNastaveni"));

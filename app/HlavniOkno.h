@@ -67,6 +67,7 @@ class HlavniOkno : public QMainWindow, private OknoEditoru {
   QAction* MenuKonec() const { return m_menuKonec; }
   QAction* MenuNahratZDVX09() const { return m_menuNahratZDVX09; }
   QAction* MenuUlozitDoDVX09() const { return m_menuUlozitDoDVX09; }
+  QAction* MenuOveritVDVX09() const { return m_menuOveritVDVX09; }
   QAction* MenuKonfigurace() const { return m_menuKonfigurace; }
   QAction* MenuOProgramu() const { return m_menuOProgramu; }
 
@@ -120,6 +121,7 @@ class HlavniOkno : public QMainWindow, private OknoEditoru {
   QAction* m_menuKonec = nullptr;
   QAction* m_menuNahratZDVX09 = nullptr;
   QAction* m_menuUlozitDoDVX09 = nullptr;
+  QAction* m_menuOveritVDVX09 = nullptr;
   QAction* m_menuKonfigurace = nullptr;
   QAction* m_menuOProgramu = nullptr;
 

@@ -12,6 +12,14 @@
 namespace {
 constexpr double TwipuNaRadek = 250.2;
 constexpr double TwipuNaPixel = 15.0;
+
+QString titulek(int smer) {
+  switch (smer) {
+    case SmerNacteni: return QStringLiteral("Nahrávání dat z odpalovacího zařízení DVX09");
+    case SmerOvereni: return QStringLiteral("Ověřování programu v odpalovacím zařízení DVX09");
+    default: return QStringLiteral("Ukládání dat do odpalovacího zařízení DVX09");
+  }
+}
 }  // namespace
 
 int SirkaPrubehu(int radek) {
@@ -24,10 +32,8 @@ KomunikacniOkno::KomunikacniOkno(HlavniModul& modul, Prostredi prostredi,
       m_prostredi(prostredi),
       m_napoveda(std::move(napoveda)),
       m_seriovyPort(prostredi.porty.create()) {
-  const bool nacteni = modul.SmerPrenosu == SmerNacteni;
   setObjectName(QStringLiteral("KomunikacniOkno"));
-  setWindowTitle(nacteni ? QStringLiteral("Nahrávání dat z odpalovacího zařízení DVX09")
-                         : QStringLiteral("Ukládání dat do odpalovacího zařízení DVX09"));
+  setWindowTitle(titulek(modul.SmerPrenosu));
   setModal(true);
   setFixedSize(449, 138);
 
@@ -50,7 +56,9 @@ KomunikacniOkno::KomunikacniOkno(HlavniModul& modul, Prostredi prostredi,
   m_obdelnikPrubeh->setGeometry(8, 16, 0, 17);
   m_obdelnikPrubeh->setAutoFillBackground(true);
   QPalette barva = m_obdelnikPrubeh->palette();
-  barva.setColor(QPalette::Window, nacteni ? QColor(0, 255, 0) : QColor(255, 0, 0));
+  // Green for reading from the device, red for writing into it.
+  const bool zapis = modul.SmerPrenosu != SmerNacteni && modul.SmerPrenosu != SmerOvereni;
+  barva.setColor(QPalette::Window, zapis ? QColor(255, 0, 0) : QColor(0, 255, 0));
   m_obdelnikPrubeh->setPalette(barva);
 
   m_textKompletnost = new QLabel(m_ramecekPrubehu);

@@ -15,8 +15,8 @@ class QPushButton;
 class SerialPort;
 
 // The modal window of one transfer between Odpaly and the device, in the direction of
-// SmerPrenosu. It owns its serial port while it is open and drives the transfer from a
-// 10 ms timer; the outcome goes to the main window's status line.
+// SmerPrenosu (a verification reads like a download). It owns its serial port while it is open and
+// drives the transfer from a 10 ms timer; the outcome goes to the main window's status line.
 class KomunikacniOkno : public QDialog, private OknoPrenosu {
   Q_OBJECT
  public:
@@ -27,6 +27,11 @@ class KomunikacniOkno : public QDialog, private OknoPrenosu {
   // Loads the window and runs the transfer modally until the window unloads itself. When
   // the port cannot be opened, reports it and returns without showing the window.
   void spustit();
+
+  // The device's program by firing number after a verification that received all rows.
+  const std::optional<ProgramPodleCisel>& prijatyProgram() const {
+    return m_prenos->prijatyProgram();
+  }
 
   // Ticks the transfer has taken so far.
   int pocetTiku() const { return m_pocetTiku; }

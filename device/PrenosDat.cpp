@@ -23,6 +23,33 @@ constexpr int StavCekaniNaZavreni = 101;
 
 constexpr int NepocitaSe = -1;
 
+// The words of the progress and the status line while the transfer runs.
+struct TextySmeru {
+  QString sloveso;
+  QString napoveda;
+};
+
+TextySmeru textySmeru(int smer) {
+  switch (smer) {
+    case SmerNacteni:
+      return {QStringLiteral("Načítám"),
+              QStringLiteral("Probíhá nahrávání dat z odpalovacího zařízení ...")};
+    case SmerOvereni:
+      return {QStringLiteral("Ověřuji"),
+              QStringLiteral("Probíhá ověřování programu v odpalovacím zařízení ...")};
+    default:
+      return {QStringLiteral("Posílám"),
+              QStringLiteral("Probíhá ukládání dat do odpalovacího zařízení ...")};
+  }
+}
+
+void zahoditPripraveneRadky(Odpaly& odpaly) {
+  for (RadekOdpalu& radek : odpaly) {
+    radek.number.staging.clear();
+    radek.time.staging.clear();
+  }
+}
+
 }  // namespace
 
 void OznamitChybuPortu(MessageBoxes& zpravy, const Konfigurace& konfigurace,
@@ -51,6 +78,7 @@ PrenosDat::PrenosDat(HlavniModul& modul, SerialPort& port, MessageBoxes& zpravy,
 
 bool PrenosDat::zahajit(const ProgramDirectory& adresar) {
   const Konfigurace& konfigurace = m_modul.konfigurace;
+  m_prijatyProgram.reset();
   m_port.setPortName(UmisteniPortu(konfigurace[Polozka::Port].current.toInt(), adresar));
   const std::optional<LineSettings> linka = PrevestNastaveniLinky(NastaveniLinky(konfigurace));
   if (linka) m_port.setSettings(*linka);
@@ -63,18 +91,15 @@ bool PrenosDat::zahajit(const ProgramDirectory& adresar) {
   if (m_port.isOpen()) m_port.close();
   if (!linka || !m_port.open()) {
     m_ukonceno = true;
+    if (m_modul.SmerPrenosu == SmerOvereni) zahoditPripraveneRadky(m_modul.odpaly);
     OznamitChybuPortu(m_zpravy, konfigurace, linka ? m_port.accessDenied() : std::nullopt);
     return false;
   }
 
-  const bool nacteni = m_modul.SmerPrenosu == SmerNacteni;
-  m_okno.zobrazitPrubeh(0,
-                        nacteni ? QStringLiteral("Načítám odpal číslo 1 z 25 ...")
-                                : QStringLiteral("Posílám odpal číslo 1 z 25 ..."),
+  const TextySmeru texty = textySmeru(m_modul.SmerPrenosu);
+  m_okno.zobrazitPrubeh(0, texty.sloveso + QStringLiteral(" odpal číslo 1 z 25 ..."),
                         QStringLiteral("0 %"));
-  m_okno.nastavitNapovedu(
-      nacteni ? QStringLiteral("Probíhá nahrávání dat z odpalovacího zařízení ...")
-              : QStringLiteral("Probíhá ukládání dat do odpalovacího zařízení ..."));
+  m_okno.nastavitNapovedu(texty.napoveda);
 
   m_limitOpakovani = 10;
   m_opakovaniCelkem = 0;
@@ -95,7 +120,7 @@ void PrenosDat::tik() {
       break;
     case StavCekaniNaPort:
       if (m_port.isOpen())
-        m_stavPrenosu = m_modul.SmerPrenosu == SmerNacteni ? StavZacatkuNacteni : StavZacatkuZapisu;
+        m_stavPrenosu = cteniZeZarizeni() ? StavZacatkuNacteni : StavZacatkuZapisu;
       break;
     case StavZacatkuNacteni:
       m_pocitadloTiku = NepocitaSe;
@@ -153,11 +178,17 @@ void PrenosDat::prijato() {
 void PrenosDat::dalsiRadekNacteni() {
   if (++m_poradiOdpalu == PocetRadku) {
     nastavitCasovac(false);
+    if (m_modul.SmerPrenosu == SmerOvereni) {
+      // The table on the screen stays as it is; the command compares and reports.
+      prevzitOverenyProgram();
+      dokoncit(std::nullopt);
+      return;
+    }
     PotvrditPripraveneRadky(m_modul.odpaly);
     dokoncit(QStringLiteral("Program byl z odpalovacího zařízení DVX09 úspěšně načten !"));
     return;
   }
-  zobrazitRadek(QStringLiteral("Načítám"));
+  zobrazitRadek(textySmeru(m_modul.SmerPrenosu).sloveso);
   odeslat(PozadavekCteni(m_poradiOdpalu), StavOdpovediCteni);
 }
 
@@ -230,8 +261,17 @@ void PrenosDat::odeslat(const QByteArray& pozadavek, int stavOdpovedi) {
   prijato();
 }
 
-void PrenosDat::dokoncit(const QString& napoveda) {
-  m_okno.nastavitNapovedu(napoveda);
+void PrenosDat::prevzitOverenyProgram() {
+  // Every accepted reply carried the number of the row it was asked for, so row r holds
+  // item r.
+  ProgramPodleCisel program;
+  for (int radek = 0; radek < PocetRadku; ++radek)
+    program[radek] = m_modul.odpaly[radek].time.staging;
+  m_prijatyProgram = program;
+}
+
+void PrenosDat::dokoncit(const std::optional<QString>& napoveda) {
+  if (napoveda) m_okno.nastavitNapovedu(*napoveda);
   m_stavPrenosu = StavZavreni;
   // The transfer is complete: a reply that arrived just before the limit must not be
   // followed by a time-out report while the port is being closed.
@@ -251,6 +291,8 @@ void PrenosDat::nahlasitChybu() {
 }
 
 void PrenosDat::vyprselCasovyLimit() {
+  // Even with every row received, a port that would not close ends in the time-out alone.
+  m_prijatyProgram.reset();
   m_pocitadloTiku = NepocitaSe;
   nastavitCasovac(false);
   m_ukonceno = true;
@@ -260,7 +302,7 @@ void PrenosDat::vyprselCasovyLimit() {
                               "požadovanou odpověď !"),
       TitulekZpravy(QStringLiteral(" - časový limit vypršel !")));
   zavritPort();
-  m_okno.zavrit();
+  zavritOkno();
 }
 
 void PrenosDat::storno() {
@@ -275,7 +317,7 @@ void PrenosDat::storno() {
   m_zpravy.exclamation(
       QStringLiteral("Komunikace byla přerušena uživatelem, přenos nebyl dokončen !"),
       TitulekZpravy(QStringLiteral(" - komunikace přerušena !")));
-  m_okno.zavrit();
+  zavritOkno();
 }
 
 void PrenosDat::zavritPort() {
@@ -286,7 +328,16 @@ void PrenosDat::zavritPort() {
 
 void PrenosDat::ukoncit() {
   m_ukonceno = true;
+  zavritOkno();
+}
+
+void PrenosDat::zavritOkno() {
+  if (m_modul.SmerPrenosu == SmerOvereni) zahoditPripraveneRadky(m_modul.odpaly);
   m_okno.zavrit();
+}
+
+bool PrenosDat::cteniZeZarizeni() const {
+  return m_modul.SmerPrenosu == SmerNacteni || m_modul.SmerPrenosu == SmerOvereni;
 }
 
 void PrenosDat::nastavitCasovac(bool bezi) {
@@ -303,6 +354,9 @@ void PrenosDat::portZtracen() {
 }
 
 QString PrenosDat::smer() const {
-  return m_modul.SmerPrenosu == SmerNacteni ? QStringLiteral("Při načítání")
-                                            : QStringLiteral("Při ukládání");
+  switch (m_modul.SmerPrenosu) {
+    case SmerNacteni: return QStringLiteral("Při načítání");
+    case SmerOvereni: return QStringLiteral("Při ověřování");
+    default: return QStringLiteral("Při ukládání");
+  }
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "device/OvereniProgramu.h"
 #include "platform/SerialPort.h"
 #include "state/HlavniModul.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class MessageBoxes;
 class ProgramDirectory;
@@ -37,6 +40,10 @@ void OznamitChybuPortu(MessageBoxes& zpravy, const Konfigurace& konfigurace,
 // One complete transfer of the 25 rows of Odpaly to or from the device, as a state machine
 // advanced one state per tick of the window's 10 ms timer. Received characters come in
 // through the port's notification and are examined only at the next tick.
+//
+// A verification (SmerOvereni) reads the device like a download but never touches the
+// live values: the received rows stay staged until the transfer ends, then the staging
+// values are emptied; the complete program received is kept in prijatyProgram().
 class PrenosDat : public QObject {
  public:
   PrenosDat(HlavniModul& modul, SerialPort& port, MessageBoxes& zpravy, OknoPrenosu& okno);
@@ -54,6 +61,10 @@ class PrenosDat : public QObject {
   // TlacitkoStorno, or closing the window.
   void storno();
 
+  // The device's program by firing number, once a verification has received all 25 rows;
+  // nothing before that and after any other ending.
+  const std::optional<ProgramPodleCisel>& prijatyProgram() const { return m_prijatyProgram; }
+
   int StavPrenosu() const { return m_stavPrenosu; }
   bool casovacBezi() const { return m_casovacBezi; }
   bool ukonceno() const { return m_ukonceno; }
@@ -65,11 +76,15 @@ class PrenosDat : public QObject {
   void zkontrolovatPotvrzeni();  // U4
   void zobrazitRadek(const QString& sloveso);
   void odeslat(const QByteArray& pozadavek, int stavOdpovedi);
-  void dokoncit(const QString& napoveda);
+  void dokoncit(const std::optional<QString>& napoveda);
+  void prevzitOverenyProgram();
   void nahlasitChybu();  // state 50
   void vyprselCasovyLimit();
   void zavritPort();
   void ukoncit();
+  // Unloads the window; a verification leaves no staged rows behind.
+  void zavritOkno();
+  bool cteniZeZarizeni() const;
   void nastavitCasovac(bool bezi);
   void portZtracen();
   QString smer() const;
@@ -90,6 +105,7 @@ class PrenosDat : public QObject {
   int m_opakovaniOdpalu = 0;
   int m_opakovaniCelkem = 0;
   QString m_stavChyby;
+  std::optional<ProgramPodleCisel> m_prijatyProgram;
 
   bool m_casovacBezi = false;
   bool m_ukonceno = false;

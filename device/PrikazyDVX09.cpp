@@ -4,7 +4,9 @@
 #include "device/KomunikacniOkno.h"
 #include "device/NazevPortu.h"
 #include "platform/CanvasWidget.h"
+#include "platform/MessageBoxes.h"
 #include "platform/SerialPort.h"
+#include "state/Aplikace.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -19,32 +21,56 @@ PrikazyDVX09::PrikazyDVX09(HlavniOkno& okno, Prostredi prostredi)
 
 PrikazyDVX09::~PrikazyDVX09() = default;
 
-void PrikazyDVX09::NahratZDVX09() { prenos(SmerNacteni); }
+void PrikazyDVX09::NahratZDVX09() {
+  prikaz([this] {
+    if (!prenos(SmerNacteni)) return;
+    m_okno.SetriditAPrekreslit();
+    m_okno.PlatnoHlavni()->setFocus(Qt::OtherFocusReason);
+  });
+}
 
-void PrikazyDVX09::UlozitDoDVX09() { prenos(SmerUlozeni); }
+void PrikazyDVX09::UlozitDoDVX09() {
+  prikaz([this] { prenos(SmerUlozeni); });
+}
 
-void PrikazyDVX09::prenos(int smer) {
+void PrikazyDVX09::OveritVDVX09() {
+  prikaz([this] {
+    std::optional<ProgramPodleCisel> zarizeni;
+    if (!prenos(SmerOvereni, &zarizeni)) return;
+    if (zarizeni) oznamitVysledekOvereni(*zarizeni);
+    // No re-sort: the table stays exactly as it was compared.
+    m_okno.PlatnoHlavni()->setFocus(Qt::OtherFocusReason);
+  });
+}
+
+void PrikazyDVX09::prikaz(const std::function<void()>& telo) {
   // A device command never runs inside another one (the port test lets events in).
   if (m_probiha) return;
   const QScopedValueRollback probiha(m_probiha, true);
-
   if (!m_okno.prikazovyProlog()) return;
+  telo();
+}
+
+bool PrikazyDVX09::prenos(int smer, std::optional<ProgramPodleCisel>* prijatyProgram) {
   HlavniModul& modul = m_okno.modul();
   if (TestPortu(modul.konfigurace[Polozka::Port].current.toInt()) == 0) {
     OznamitChybuPortu(m_prostredi.zpravy, modul.konfigurace, m_seriovyPort->accessDenied());
-    return;
+    return false;
   }
   modul.SmerPrenosu = smer;
-  {
-    KomunikacniOkno okno(
-        modul, m_prostredi, [this](const QString& text) { m_okno.nastavitNapovedu(text); },
-        &m_okno);
-    okno.spustit();
-  }
-  if (smer == SmerNacteni) {
-    m_okno.SetriditAPrekreslit();
-    m_okno.PlatnoHlavni()->setFocus(Qt::OtherFocusReason);
-  }
+  KomunikacniOkno okno(
+      modul, m_prostredi, [this](const QString& text) { m_okno.nastavitNapovedu(text); }, &m_okno);
+  okno.spustit();
+  if (prijatyProgram) *prijatyProgram = okno.prijatyProgram();
+  return true;
+}
+
+void PrikazyDVX09::oznamitVysledekOvereni(const ProgramPodleCisel& zarizeni) {
+  const VysledekOvereni vysledek = VyhodnotitOvereni(m_okno.modul().odpaly, zarizeni);
+  m_okno.nastavitNapovedu(vysledek.napoveda);
+  m_prostredi.zpravy.show(
+      MessageBox{vysledek.zprava, TitulekZpravy(PriponaTitulkuOvereni), MessageBox::Buttons::Ok,
+                 vysledek.shodny ? MessageBox::Icon::Information : MessageBox::Icon::Exclamation});
 }
 
 int PrikazyDVX09::TestPortu(int port) {
@@ -63,6 +89,7 @@ int PrikazyDVX09::TestPortu(int port) {
 void PrikazyDVX09::povolitPrikazy(bool povolit) {
   m_okno.MenuNahratZDVX09()->setEnabled(povolit);
   m_okno.MenuUlozitDoDVX09()->setEnabled(povolit);
+  m_okno.MenuOveritVDVX09()->setEnabled(povolit);
   m_okno.TlacitkoNahratZDVX09()->setEnabled(povolit);
   m_okno.TlacitkoUliozitDoDVX09()->setEnabled(povolit);
 }

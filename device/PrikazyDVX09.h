@@ -1,16 +1,20 @@
 #pragma once
 
 #include "app/Prostredi.h"
+#include "device/OvereniProgramu.h"
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class HlavniOkno;
 class SerialPort;
 
-// The main window's two device commands, "Nahrát program z DVX09" and "Uložit program do
-// DVX09", with the main window's own serial port for the port test that precedes them.
+// The main window's device commands, "Nahrát program z DVX09", "Uložit program do DVX09"
+// and "Ověřit program v DVX09", with the main window's own serial port for the port test
+// that precedes them.
 class PrikazyDVX09 : public QObject {
  public:
   PrikazyDVX09(HlavniOkno& okno, Prostredi prostredi);
@@ -18,13 +22,22 @@ class PrikazyDVX09 : public QObject {
 
   void NahratZDVX09();
   void UlozitDoDVX09();
+  // Reads the device's program and tells whether it is the one on the screen; the table
+  // stays as it is.
+  void OveritVDVX09();
 
   // Opens and closes port number `port` (1 to 9) once, letting pending window events run
   // while it is open. 1 when the port could be opened, 0 when not.
   int TestPortu(int port);
 
  private:
-  void prenos(int smer);
+  // Runs `telo` after the command prologue, unless another device command is running.
+  void prikaz(const std::function<void()>& telo);
+  // The port test, then the transfer window in direction `smer`. False when the port
+  // test failed and no window was shown. `prijatyProgram` receives what a verification
+  // read from the device, when it came complete.
+  bool prenos(int smer, std::optional<ProgramPodleCisel>* prijatyProgram = nullptr);
+  void oznamitVysledekOvereni(const ProgramPodleCisel& zarizeni);
   void povolitPrikazy(bool povolit);
 
   HlavniOkno& m_okno;

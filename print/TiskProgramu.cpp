@@ -1,5 +1,6 @@
 #include "print/TiskProgramu.h"
 
+#include "files/KontrolniSoucet.h"
 #include "platform/Printers.h"
 #include "print/GeometrieStranky.h"
 #include "print/PismaTisku.h"
@@ -46,13 +47,17 @@ void vytisknoutPopisky(Printer& tiskarna, const GeometrieStranky& g, const QStri
   vytisknoutDoBunky(tiskarna, g, 0, 2, QStringLiteral("POZNÁMKA"));
 }
 
-// Half the size of the labels, right-aligned just below the frame's bottom right corner.
-void vytisknoutDatum(Printer& tiskarna, const GeometrieStranky& g, const QString& radek) {
+// Half the size of the labels, just below the frame: the date line right-aligned at its
+// bottom right corner, the program checksum (when the program has one) from its bottom
+// left corner. Same font, same size and same top give the same baseline.
+void vytisknoutDatum(Printer& tiskarna, const GeometrieStranky& g, const QString& radek,
+                     const std::optional<QString>& kontrolniSoucet) {
   tiskarna.setBold(false);
   const double velikost = tiskarna.fontSize();
   tiskarna.setFontSize(velikost / 2);
   const QSizeF rozmer = tiskarna.measure(radek);
   tiskarna.text(QPointF(g.R + 7 - rozmer.width(), g.B + 14), radek);
+  if (kontrolniSoucet) tiskarna.text(QPointF(g.L - 7, g.B + 14), *kontrolniSoucet);
   tiskarna.setFontSize(velikost);
 }
 
@@ -112,7 +117,7 @@ VysledekTisku VytisknoutProgram(Printer& tiskarna, const Odpaly& odpaly,
   if (!tiskarna.begin(chyba)) return VysledekTisku::Chyba;
   vytisknoutNadpis(tiskarna, g, pismoNadpisu);
   vytisknoutPopisky(tiskarna, g, pismoTabulky);
-  vytisknoutDatum(tiskarna, g, radekVytisknuto);
+  vytisknoutDatum(tiskarna, g, radekVytisknuto, RadekKontrolnihoSouctu(odpaly));
   vytisknoutCasy(tiskarna, g, odpaly);
   vytisknoutRamecek(tiskarna, g);
   vytisknoutMrizku(tiskarna, g);

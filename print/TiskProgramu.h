@@ -16,7 +16,7 @@ inline constexpr int NejmensiRozliseniTisku = 1000;
 
 // Prints the program on one sheet of the current printer and ends the document: the
 // title, the table with the labels and the times of `odpaly` (which stays unchanged),
-// the line `radekVytisknuto` under the frame, the frame and the grid. A refused printer
-// receives nothing.
+// the line `radekVytisknuto` under the frame with the program checksum beside it (when
+// the program has one), the frame and the grid. A refused printer receives nothing.
 VysledekTisku VytisknoutProgram(Printer& tiskarna, const Odpaly& odpaly,
                                 const QString& radekVytisknuto, PrintError& chyba);

@@ -52,12 +52,15 @@ inline constexpr int RusitZmeny = 12;
 struct HlavniModul {
   Odpaly odpaly;
   Konfigurace konfigurace;
-  int SmerPrenosu = 0;  // 1 load from the device, 2 send to the device; 0 before the first transfer
+  // 1 load from the device, 2 send to the device, 3 compare the device's program with the
+  // table; 0 before the first transfer
+  int SmerPrenosu = 0;
   QString VybranaTiskarna = QStringLiteral("[NIC]");
 };
 
 inline constexpr int SmerNacteni = 1;
 inline constexpr int SmerUlozeni = 2;
+inline constexpr int SmerOvereni = 3;
 
 // Resets Odpaly: row i gets the number i as two digits, row 0 the time "000000", the
 // firings "------"; every staging value becomes empty.

@@ -203,6 +203,7 @@ TEST_F(PrikazyOkna, MenusButtonsAndOptionsCarryTheirCaptions) {
                       QStringLiteral("MenuDVX09=DVX09"),
                       QStringLiteral("MenuNahratZDVX09=Nahrát program z DVX09"),
                       QStringLiteral("MenuUlozitDoDVX09=Uložit program do DVX09"),
+                      QStringLiteral("MenuOveritVDVX09=Ověřit program v DVX09"),
                       QStringLiteral("MenuNastaveni=Nastavení"),
                       QStringLiteral("MenuKonfigurace=Konfigurace..."),
                       QStringLiteral("MenuNapoveda=Nápověda"),
@@ -239,6 +240,7 @@ TEST_F(PrikazyOkna, EveryShortcutReachesItsCommandInTheRealWindow) {
       {"MenuTiskProgramu", okno.MenuTiskProgramu(), Qt::Key_P},
       {"MenuNahratZDVX09", okno.MenuNahratZDVX09(), Qt::Key_L},
       {"MenuUlozitDoDVX09", okno.MenuUlozitDoDVX09(), Qt::Key_T},
+      {"MenuOveritVDVX09", okno.MenuOveritVDVX09(), Qt::Key_K},
       {"MenuKonfigurace", okno.MenuKonfigurace(), Qt::Key_C},
   };
   for (const auto& z : zkratky) {

@@ -93,6 +93,28 @@ TEST_F(KomunikacniOknoTest, DownloadShowsProgressInGreenAndCommits) {
   EXPECT_GE(okno->pocetTiku(), 56);
 }
 
+TEST_F(KomunikacniOknoTest, VerificationShowsGreenProgressAndLeavesTheTable) {
+  zarizeni.nastavit(12, "020000");
+  std::unique_ptr<KomunikacniOkno> okno = vytvorit(SmerOvereni);
+  EXPECT_EQ(okno->windowTitle(), QStringLiteral("Ověřování programu v odpalovacím zařízení DVX09"));
+  priRamci = [&](int k) {
+    if (k != 10) return;
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_EQ(okno->TextOperace()->text(), QStringLiteral("Ověřuji odpal číslo 10 z 25 ..."));
+    EXPECT_EQ(okno->TextKompletnost()->text(), QStringLiteral("40 %"));
+    EXPECT_EQ(barvaObdelniku(*okno), QColor(0, 255, 0));
+    EXPECT_EQ(napoveda, QStringLiteral("Probíhá ověřování programu v odpalovacím zařízení ..."));
+  };
+  okno->spustit();
+  EXPECT_EQ(okno->TextKompletnost()->text(), QStringLiteral("100 %"));
+  ASSERT_TRUE(okno->prijatyProgram());
+  EXPECT_EQ((*okno->prijatyProgram())[12], QStringLiteral("020000"));
+  EXPECT_EQ(modul.odpaly[12].time.live, QStringLiteral("------"));
+  EXPECT_TRUE(modul.odpaly[12].time.staging.isEmpty());
+  EXPECT_FALSE(port().isOpen());
+  EXPECT_FALSE(okno->isVisible());
+}
+
 TEST_F(KomunikacniOknoTest, UploadShowsRedProgressAndStornoCancels) {
   std::unique_ptr<KomunikacniOkno> okno = vytvorit(SmerUlozeni);
   EXPECT_EQ(okno->windowTitle(), QStringLiteral("Ukládání dat do odpalovacího zařízení DVX09"));

@@ -1,4 +1,5 @@
 #include "device/NazevPortu.h"
+#include "device/OvereniProgramu.h"
 #include "device/PrenosDat.h"
 #include "device/TestovaciZarizeni.h"
 #include "state/Aplikace.h"
@@ -86,6 +87,14 @@ class PrenosDatTest : public ::testing::Test {
     for (int i = 0; i < PocetRadku; ++i) {
       EXPECT_EQ(modul.odpaly[i].number.live, puvodni[i].number.live) << i;
       EXPECT_EQ(modul.odpaly[i].time.live, puvodni[i].time.live) << i;
+    }
+  }
+
+  // A verification leaves no staged row behind, whatever its ending.
+  void ocekavatPrazdnePripravene() {
+    for (int i = 0; i < PocetRadku; ++i) {
+      EXPECT_TRUE(modul.odpaly[i].number.staging.isEmpty()) << i;
+      EXPECT_TRUE(modul.odpaly[i].time.staging.isEmpty()) << i;
     }
   }
 
@@ -438,5 +447,122 @@ TEST_F(PrenosDatTest, UnpluggedAdapterEndsInOneTimeOutWithTableUntouched) {
   ocekavatNezmenenouTabulku();
   ocekavatKonec();
 }
+
+// A verification reads the device like a download; the received program goes to the
+// caller and the table on the screen stays exactly as it was.
+TEST_F(PrenosDatTest, VerificationReadsTheDeviceAndLeavesTheTableAsItWas) {
+  zarizeni.nastavit(25, "001000");
+  zarizeni.nastavit(5, "000500");
+  zarizeni.nastavit(7, "123007");
+  ASSERT_TRUE(zahajit(SmerOvereni));
+  EXPECT_EQ(okno.napoveda, QStringLiteral("Probíhá ověřování programu v odpalovacím zařízení ..."));
+  EXPECT_EQ(okno.prubeh[0].operace, QStringLiteral("Ověřuji odpal číslo 1 z 25 ..."));
+  EXPECT_EQ(okno.prubeh[0].kompletnost, QStringLiteral("0 %"));
+  dobehnout();
+
+  ASSERT_EQ(port.written.size(), 25u);
+  EXPECT_EQ(port.written[0], QByteArray::fromHex("02190000001b"));
+  EXPECT_EQ(port.written[24], QByteArray::fromHex("02180000001a"));
+  ASSERT_EQ(okno.prubeh.size(), 26u);
+  for (int n = 1; n <= 25; ++n) {
+    EXPECT_EQ(okno.prubeh[n].operace, QStringLiteral("Ověřuji odpal číslo %1 z 25 ...").arg(n));
+    EXPECT_EQ(okno.prubeh[n].kompletnost, QStringLiteral("%1 %").arg(n * 4));
+  }
+  // The outcome is the comparison's, which the caller reports.
+  EXPECT_EQ(okno.napoveda, QStringLiteral("Probíhá ověřování programu v odpalovacím zařízení ..."));
+
+  ASSERT_TRUE(prenos.prijatyProgram());
+  const ProgramPodleCisel& program = *prenos.prijatyProgram();
+  EXPECT_EQ(program[0], QStringLiteral("001000"));
+  EXPECT_EQ(program[5], QStringLiteral("000500"));
+  EXPECT_EQ(program[7], QStringLiteral("123005"));
+  EXPECT_EQ(program[3], QStringLiteral("------"));
+  ocekavatNezmenenouTabulku();
+  ocekavatPrazdnePripravene();
+  ocekavatKonec();
+}
+
+// Uploaded at 00:00:00, a firing comes back without a time: it will not fire.
+TEST_F(PrenosDatTest, FiringUploadedAtZeroIsReportedAsADifference) {
+  modul.odpaly[10].time.live = QStringLiteral("000000");
+  ASSERT_TRUE(zahajit(SmerUlozeni));
+  dobehnout();
+
+  PrenosDat overeni{modul, port, platform.zpravy, okno};
+  modul.SmerPrenosu = SmerOvereni;
+  ASSERT_TRUE(overeni.zahajit(platform.adresar));
+  while (overeni.casovacBezi()) {
+    overeni.tik();
+    port.deliver();
+  }
+  ASSERT_TRUE(overeni.prijatyProgram());
+  const VysledekOvereni vysledek = VyhodnotitOvereni(modul.odpaly, *overeni.prijatyProgram());
+  ASSERT_EQ(vysledek.rozdily.size(), 1u);
+  EXPECT_EQ(TextRozdilu(vysledek.rozdily[0]),
+            QStringLiteral("10: obrazovka 00:00:00, zařízení --:--:--"));
+}
+
+// Every other ending of a verification: a message with "Při ověřování" where the
+// transfer words one, no program for the caller, the table and the staging empty.
+enum class KonecOvereni { SpatnySoucet, Ticho, Storno, ObsazenyPort };
+
+struct KonecOvereniCase {
+  const char* name;
+  KonecOvereni konec;
+  const char* zprava;
+  const char* titulek;
+};
+void PrintTo(const KonecOvereniCase& c, std::ostream* os) { *os << c.name; }
+
+class KonecOvereniTest : public PrenosDatTest,
+                         public ::testing::WithParamInterface<KonecOvereniCase> {};
+
+TEST_P(KonecOvereniTest, GivesNoProgramAndLeavesTheTable) {
+  const KonecOvereni konec = GetParam().konec;
+  if (konec == KonecOvereni::SpatnySoucet)
+    zarizeni.upravit = [](int k, QByteArray odpoved) {
+      if (k == 10) odpoved[5] = static_cast<char>(odpoved[5] + 1);
+      return odpoved;
+    };
+  if (konec == KonecOvereni::Ticho)
+    zarizeni.upravit = [](int k, QByteArray odpoved) { return k < 4 ? odpoved : QByteArray(); };
+  if (konec == KonecOvereni::ObsazenyPort) port.openSucceeds = false;
+  platform.zpravy.expectBox(QString::fromUtf8(GetParam().zprava),
+                            TitulekZpravy(QString::fromUtf8(GetParam().titulek)), Answer::Ok);
+
+  EXPECT_EQ(zahajit(SmerOvereni), konec != KonecOvereni::ObsazenyPort);
+  if (konec == KonecOvereni::Storno) {
+    tikatDokud([this] { return port.written.size() == 12; });
+    prenos.storno();
+  }
+  dobehnout();
+
+  EXPECT_FALSE(prenos.prijatyProgram());
+  EXPECT_FALSE(prenos.casovacBezi());
+  EXPECT_FALSE(port.isOpen());
+  EXPECT_TRUE(platform.zpravy.allAnswered());
+  ocekavatNezmenenouTabulku();
+  ocekavatPrazdnePripravene();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Konce, KonecOvereniTest,
+    ::testing::Values(
+        KonecOvereniCase{"bad_checksum", KonecOvereni::SpatnySoucet,
+                         "Při ověřování dat s odpaly došlo k chybě - byl vrácen řetězec s "
+                         "neplatným kontrolním součtem !",
+                         " - došlo k chybě při komunikaci !"},
+        KonecOvereniCase{"silent_device", KonecOvereni::Ticho,
+                         "Při ověřování dat s odpaly vypršel časový limit a program nedostal od "
+                         "zařízení požadovanou odpověď !",
+                         " - časový limit vypršel !"},
+        KonecOvereniCase{"cancelled", KonecOvereni::Storno,
+                         "Komunikace byla přerušena uživatelem, přenos nebyl dokončen !",
+                         " - komunikace přerušena !"},
+        KonecOvereniCase{"port_taken", KonecOvereni::ObsazenyPort,
+                         "Při inicializaci sériového portu COM1 došlo k chybě. Vyberte prosím v "
+                         "konfiguraci jiný port !",
+                         " - chyba při inicializaci portu !"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

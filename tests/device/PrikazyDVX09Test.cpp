@@ -45,16 +45,19 @@ class PrikazyDVX09Test : public ::testing::Test {
 TEST_F(PrikazyDVX09Test, PortThatCannotBeOpenedGivesPortMessageAndNoWindow) {
   platform.porty.ports.front()->openSucceeds = false;
   modul.konfigurace[Polozka::Port].current = QStringLiteral("3");
-  platform.zpravy.expect(Answer::Ok, [](const MessageBox& box) {
-    EXPECT_EQ(box.text, QStringLiteral("Při inicializaci sériového portu COM3 došlo k chybě. "
-                                       "Vyberte prosím v konfiguraci jiný port !"));
-    EXPECT_EQ(box.title, QStringLiteral("Vovidaridid DVX09 - chyba při inicializaci portu !"));
-    EXPECT_EQ(box.icon, MessageBox::Icon::Exclamation);
-  });
-  okno->MenuUlozitDoDVX09()->trigger();
-  EXPECT_EQ(oken(), 0);
-  EXPECT_EQ(modul.SmerPrenosu, 0);
-  EXPECT_TRUE(platform.zpravy.allAnswered());
+  for (QAction* prikaz :
+       {okno->MenuNahratZDVX09(), okno->MenuUlozitDoDVX09(), okno->MenuOveritVDVX09()}) {
+    platform.zpravy.expect(Answer::Ok, [](const MessageBox& box) {
+      EXPECT_EQ(box.text, QStringLiteral("Při inicializaci sériového portu COM3 došlo k chybě. "
+                                         "Vyberte prosím v konfiguraci jiný port !"));
+      EXPECT_EQ(box.title, QStringLiteral("Vovidaridid DVX09 - chyba při inicializaci portu !"));
+      EXPECT_EQ(box.icon, MessageBox::Icon::Exclamation);
+    });
+    prikaz->trigger();
+    EXPECT_EQ(oken(), 0) << prikaz->objectName().toStdString();
+    EXPECT_EQ(modul.SmerPrenosu, 0);
+    EXPECT_TRUE(platform.zpravy.allAnswered());
+  }
 }
 
 TEST_F(PrikazyDVX09Test, PortTestBlocksDeviceCommandsWhileEventsRun) {
@@ -63,8 +66,8 @@ TEST_F(PrikazyDVX09Test, PortTestBlocksDeviceCommandsWhileEventsRun) {
   vlastni.onOpen = [&] {
     // Runs among the pending events the port test lets in.
     QTimer::singleShot(0, okno.get(), [&] {
-      povoleno =
-          okno->TlacitkoNahratZDVX09()->isEnabled() || okno->MenuUlozitDoDVX09()->isEnabled();
+      povoleno = okno->TlacitkoNahratZDVX09()->isEnabled() ||
+                 okno->MenuUlozitDoDVX09()->isEnabled() || okno->MenuOveritVDVX09()->isEnabled();
       okno->MenuNahratZDVX09()->trigger();
     });
   };
@@ -76,6 +79,7 @@ TEST_F(PrikazyDVX09Test, PortTestBlocksDeviceCommandsWhileEventsRun) {
   EXPECT_EQ(modul.SmerPrenosu, SmerUlozeni);
   EXPECT_TRUE(okno->TlacitkoNahratZDVX09()->isEnabled());
   EXPECT_TRUE(okno->MenuUlozitDoDVX09()->isEnabled());
+  EXPECT_TRUE(okno->MenuOveritVDVX09()->isEnabled());
 }
 
 TEST_F(PrikazyDVX09Test, DownloadResortsByTheCurrentModeAndFocusesTheDisplay) {
@@ -102,6 +106,71 @@ TEST_F(PrikazyDVX09Test, UploadLeavesTheDisplayOrderAsItWas) {
             QStringLiteral("Program byl úspěšně odeslán do odpalovacího zařízení DVX09 !"));
   EXPECT_EQ(cislaVPoradi(), pred);
   EXPECT_EQ(zarizeni.pocet, 25);
+}
+
+// Verification against a device, over a screen sorted by time and then put in an order
+// no sort gives: afterwards nothing on the screen has moved or changed.
+class OvereniTest : public PrikazyDVX09Test {
+ protected:
+  void SetUp() override {
+    PrikazyDVX09Test::SetUp();
+    modul.odpaly[2].time.live = QStringLiteral("000500");
+    modul.odpaly[9].time.live = QStringLiteral("000100");
+    okno->VolbaCas()->click();
+    std::swap(modul.odpaly[5], modul.odpaly[6]);
+    zarizeni.nastavit(2, "000500");
+    zarizeni.nastavit(9, "000100");
+    pred = modul.odpaly;
+  }
+
+  void overit() {
+    okno->MenuOveritVDVX09()->trigger();
+    EXPECT_TRUE(platform.zpravy.allAnswered());
+    EXPECT_EQ(modul.SmerPrenosu, SmerOvereni);
+    EXPECT_EQ(zarizeni.pocet, 25);
+    for (int i = 0; i < PocetRadku; ++i) {
+      EXPECT_EQ(modul.odpaly[i].number.live, pred[i].number.live) << i;
+      EXPECT_EQ(modul.odpaly[i].time.live, pred[i].time.live) << i;
+      EXPECT_TRUE(modul.odpaly[i].number.staging.isEmpty()) << i;
+      EXPECT_TRUE(modul.odpaly[i].time.staging.isEmpty()) << i;
+    }
+    EXPECT_EQ(okno->focusWidget(), okno->PlatnoHlavni());
+  }
+
+  Odpaly pred;
+};
+
+TEST_F(OvereniTest, SameProgramIsConfirmedWithItsChecksum) {
+  platform.zpravy.expect(Answer::Ok, [this](const MessageBox& box) {
+    EXPECT_EQ(box.text, QStringLiteral("Program v odpalovacím zařízení DVX09 je shodný s programem "
+                                       "na obrazovce.\rKontrolní součet programu: 8007"));
+    EXPECT_EQ(box.title, QStringLiteral("Vovidaridid DVX09 - ověření programu"));
+    EXPECT_EQ(box.icon, MessageBox::Icon::Information);
+    EXPECT_EQ(box.buttons, MessageBox::Buttons::Ok);
+    // The status line says it while the box is open.
+    EXPECT_EQ(
+        okno->napoveda(),
+        QStringLiteral("Program v odpalovacím zařízení DVX09 je shodný s programem na obrazovce."));
+  });
+  overit();
+}
+
+TEST_F(OvereniTest, DifferentProgramListsTheDifferences) {
+  zarizeni.nastavit(9, "000105");
+  zarizeni.nastavit(17, "100000");
+  platform.zpravy.expect(Answer::Ok, [](const MessageBox& box) {
+    EXPECT_EQ(box.text,
+              QStringLiteral("Program v odpalovacím zařízení DVX09 se liší od programu na "
+                             "obrazovce:\r09: obrazovka 00:01:00, zařízení 00:01:05\r17: "
+                             "obrazovka --:--:--, zařízení 10:00:00"));
+    EXPECT_EQ(box.title, QStringLiteral("Vovidaridid DVX09 - ověření programu"));
+    EXPECT_EQ(box.icon, MessageBox::Icon::Exclamation);
+    EXPECT_EQ(box.buttons, MessageBox::Buttons::Ok);
+  });
+  overit();
+  EXPECT_EQ(
+      okno->napoveda(),
+      QStringLiteral("Program v odpalovacím zařízení DVX09 se liší od programu na obrazovce !"));
 }
 
 }  // namespace

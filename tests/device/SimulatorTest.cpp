@@ -8,8 +8,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -49,6 +52,31 @@ class SimulatorTest : public ::testing::Test {
     return vystup.section(QStringLiteral("Program v zařízení:\n"), 1)
         .trimmed()
         .split(QLatin1Char('\n'));
+  }
+
+  // A program file for the simulator: item k at `casy[k]` ("mm:ss:dd"), else without a time.
+  QString programZarizeni(const std::map<int, const char*>& casy) {
+    QFile soubor(cesta(QStringLiteral("zarizeni.d09")));
+    EXPECT_TRUE(soubor.open(QIODevice::WriteOnly));
+    for (int k = 0; k < 25; ++k) {
+      const auto cas = casy.find(k);
+      soubor.write(QStringLiteral("%1:%2\r\n")
+                       .arg(k, 2, 10, QLatin1Char('0'))
+                       .arg(QLatin1String(cas != casy.end() ? cas->second : "--:--:--"))
+                       .toLatin1());
+    }
+    return soubor.fileName();
+  }
+
+  // Runs "Ověřit program v DVX09" and checks that the table on the screen is as before.
+  void overit() {
+    const Odpaly pred = modul.odpaly;
+    okno->MenuOveritVDVX09()->trigger();
+    EXPECT_TRUE(platform.zpravy.allAnswered());
+    for (int i = 0; i < PocetRadku; ++i) {
+      EXPECT_EQ(modul.odpaly[i].number.live, pred[i].number.live) << i;
+      EXPECT_EQ(modul.odpaly[i].time.live, pred[i].time.live) << i;
+    }
   }
 
   QString cesta(const QString& jmeno) const {
@@ -146,6 +174,66 @@ TEST_F(SimulatorTest, PortThatDoesNotExistGivesThePortMessage) {
   okno->TlacitkoNahratZDVX09()->click();
   EXPECT_TRUE(platform.zpravy.allAnswered());
   EXPECT_EQ(modul.SmerPrenosu, 0);
+}
+
+// Verification end to end: the screen sorted by time, the device answering in number
+// order. Only read requests go out, so the device's program is as before.
+TEST_F(SimulatorTest, VerificationConfirmsTheSameProgram) {
+  spustitSimulator({QStringLiteral("--program"),
+                    programZarizeni({{0, "00:30:00"}, {4, "01:00:00"}, {11, "00:10:05"}})});
+  modul.odpaly[0].time.live = QStringLiteral("003000");
+  modul.odpaly[4].time.live = QStringLiteral("010000");
+  modul.odpaly[11].time.live = QStringLiteral("001005");
+  okno->VolbaCas()->click();
+  ASSERT_EQ(modul.odpaly[1].number.live, QStringLiteral("11"));
+
+  platform.zpravy.expect(Answer::Ok, [](const MessageBox& box) {
+    EXPECT_TRUE(box.text.startsWith(
+        QStringLiteral("Program v odpalovacím zařízení DVX09 je shodný s programem na obrazovce.\r"
+                       "Kontrolní součet programu: ")))
+        << box.text.toStdString();
+    EXPECT_EQ(box.icon, MessageBox::Icon::Information);
+  });
+  overit();
+  EXPECT_EQ(
+      okno->napoveda(),
+      QStringLiteral("Program v odpalovacím zařízení DVX09 je shodný s programem na obrazovce."));
+  ukoncitSimulator();
+  EXPECT_EQ(vystup.count(QStringLiteral("<- 02 ")), 25);
+  EXPECT_EQ(vystup.count(QStringLiteral("<- 01 ")), 0);
+}
+
+TEST_F(SimulatorTest, VerificationListsWhatTheDeviceHoldsOtherwise) {
+  spustitSimulator({QStringLiteral("--program"),
+                    programZarizeni({{0, "00:30:00"}, {4, "01:00:05"}, {20, "00:00:50"}})});
+  modul.odpaly[0].time.live = QStringLiteral("003000");
+  modul.odpaly[4].time.live = QStringLiteral("010000");
+  modul.odpaly[7].time.live = QStringLiteral("000000");
+
+  platform.zpravy.expect(Answer::Ok, [](const MessageBox& box) {
+    EXPECT_EQ(box.text,
+              QStringLiteral("Program v odpalovacím zařízení DVX09 se liší od programu na "
+                             "obrazovce:\r04: obrazovka 01:00:00, zařízení 01:00:05\r07: "
+                             "obrazovka 00:00:00, zařízení --:--:--\r20: obrazovka --:--:--, "
+                             "zařízení 00:00:50"));
+    EXPECT_EQ(box.icon, MessageBox::Icon::Exclamation);
+  });
+  overit();
+  EXPECT_EQ(
+      okno->napoveda(),
+      QStringLiteral("Program v odpalovacím zařízení DVX09 se liší od programu na obrazovce !"));
+}
+
+TEST_F(SimulatorTest, VerificationWithASilentDeviceEndsInTheTimeOut) {
+  modul.konfigurace[Polozka::Timeout].current = QStringLiteral("1");
+  spustitSimulator({QStringLiteral("--ticho"), QStringLiteral("3")});
+  modul.odpaly[4].time.live = QStringLiteral("010000");
+  platform.zpravy.expectBox(QStringLiteral("Při ověřování dat s odpaly vypršel časový limit a "
+                                           "program nedostal od zařízení požadovanou odpověď !"),
+                            TitulekZpravy(QStringLiteral(" - časový limit vypršel !")), Answer::Ok);
+  overit();
+  EXPECT_EQ(platform.zpravy.shown().size(), 1u);
+  EXPECT_EQ(okno->napoveda(), QStringLiteral("Časový limit vypršel !"));
 }
 
 }  // namespace

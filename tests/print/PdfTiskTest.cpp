@@ -54,7 +54,8 @@ TEST(PdfTiskTest, SheetComesOutAsOnePdfPageWithItsTextsAndLines) {
   for (const QString& ocekavany :
        {NadpisTisku, QStringLiteral("OD."), QStringLiteral("ČAS"), QStringLiteral("POZNÁMKA"),
         QStringLiteral("01."), QStringLiteral("09."), QStringLiteral("24."), QStringLiteral("SQ."),
-        QStringLiteral("01:23:45"), QStringLiteral("00:00:00"), radekVytisknuto})
+        QStringLiteral("01:23:45"), QStringLiteral("00:00:00"), radekVytisknuto,
+        QStringLiteral("Kontrolní součet programu: 74FF")})
     EXPECT_EQ(text.count(ocekavany), 1) << ocekavany.toStdString() << " in\n" << text.toStdString();
   EXPECT_FALSE(text.contains(TextBezCasu));
 

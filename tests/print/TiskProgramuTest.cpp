@@ -1,5 +1,6 @@
 #include "print/TiskProgramu.h"
 
+#include "files/KontrolniSoucet.h"
 #include "print/GeometrieStranky.h"
 #include "print/TextyTisku.h"
 #include "support/RecordingPrinter.h"
@@ -12,6 +13,8 @@
 namespace {
 
 const QString kRadekVytisknuto = QStringLiteral("Vytisknuto 12.12.26, 15:30:00");
+// The checksum of a new program's file.
+const QString kSoucetNovehoProgramu = QStringLiteral("Kontrolní součet programu: E4C4");
 const QSize kA4(4960, 7016);
 
 class TiskProgramuTest : public ::testing::Test {
@@ -66,7 +69,9 @@ TEST_F(TiskProgramuTest, NewProgramPrintsTheFormAndOnlyTheSequenceInterval) {
 
   QStringList vytistene;
   for (const auto& t : recording.texts) vytistene << t.text;
-  QStringList ocekavane{NadpisTisku, "OD.", "SQ.", "ČAS", "POZNÁMKA", kRadekVytisknuto, "00:00:00"};
+  QStringList ocekavane{
+      NadpisTisku,           "OD.",     "SQ.", "ČAS", "POZNÁMKA", kRadekVytisknuto,
+      kSoucetNovehoProgramu, "00:00:00"};
   for (int i = 1; i <= 24; ++i) ocekavane << QString::asprintf("%02d.", i);
   vytistene.sort();
   ocekavane.sort();
@@ -121,7 +126,7 @@ TEST_F(TiskProgramuTest, TimesGoToTheRowOfTheirFiringNumber) {
   }
 }
 
-TEST_F(TiskProgramuTest, LabelsBoldAndDateLineAtHalfTheirSizeBelowTheFrame) {
+TEST_F(TiskProgramuTest, LabelsBoldAndDateAndChecksumLinesAtHalfTheirSizeBelowTheFrame) {
   ASSERT_EQ(vytisknout(), VysledekTisku::Vytisknuto);
   const auto& popisek = jediny(QStringLiteral("01."));
   EXPECT_TRUE(popisek.bold);
@@ -134,6 +139,25 @@ TEST_F(TiskProgramuTest, LabelsBoldAndDateLineAtHalfTheirSizeBelowTheFrame) {
   EXPECT_NEAR(datum.topLeft.x() + RecordingPrinter::extent(datum.text, datum.size).width(), g.R + 7,
               1e-6);
   EXPECT_NEAR(datum.topLeft.y(), g.B + 14, 1e-6);
+
+  // Bottom left, in the date line's font and size and at its top, so on its baseline.
+  const auto& soucet = jediny(kSoucetNovehoProgramu);
+  EXPECT_FALSE(soucet.bold);
+  EXPECT_EQ(soucet.font, datum.font);
+  EXPECT_DOUBLE_EQ(soucet.size, datum.size);
+  EXPECT_NEAR(soucet.topLeft.x(), g.L - 7, 1e-6);
+  EXPECT_DOUBLE_EQ(soucet.topLeft.y(), datum.topLeft.y());
+}
+
+// A program that could not be written as a program file has no checksum to print; the
+// rest of the sheet is the same.
+TEST_F(TiskProgramuTest, ProgramWithoutAChecksumPrintsNoChecksumLine) {
+  odpaly[0].time.live = QStringLiteral("------");
+  ASSERT_EQ(vytisknout(), VysledekTisku::Vytisknuto);
+  for (const auto& t : recording.texts)
+    EXPECT_FALSE(t.text.startsWith(PopisekKontrolnihoSouctu)) << t.text.toStdString();
+  EXPECT_EQ(recording.texts.size(), 30u);
+  EXPECT_EQ(recording.textsReading(kRadekVytisknuto).size(), 1u);
 }
 
 using Usecka = std::tuple<double, double, double, double>;
@@ -189,10 +213,10 @@ TEST_P(PismaTiskuTest, SheetUsesTheFontsFoundElseThePrintersOwn) {
   EXPECT_EQ(jediny(NadpisTisku).font, GetParam().nadpis);
   for (const QString& text :
        {QStringLiteral("OD."), QStringLiteral("24."), QStringLiteral("POZNÁMKA"), kRadekVytisknuto,
-        QStringLiteral("00:00:00")})
+        kSoucetNovehoProgramu, QStringLiteral("00:00:00")})
     EXPECT_EQ(jediny(text).font, GetParam().tabulka) << text.toStdString();
   // The layout does not depend on the fonts.
-  EXPECT_EQ(recording.texts.size(), 31u);
+  EXPECT_EQ(recording.texts.size(), 32u);
   EXPECT_EQ(recording.lines.size(), 235u);
 }
 
