@@ -46,6 +46,7 @@ for f in ./usr/bin/vovidaridid-dvx09 ./usr/bin/dvx09-simulator \
   "./usr/share/icons/hicolor/48x48/apps/$app.png" \
   "./usr/share/icons/hicolor/128x128/apps/$app.png" \
   "./usr/share/icons/hicolor/256x256/apps/$app.png" \
+  ./usr/share/man/man1/vovidaridid-dvx09.1.gz ./usr/share/man/man1/dvx09-simulator.1.gz \
   ./usr/share/doc/vovidaridid-dvx09/copyright ./usr/share/doc/vovidaridid-dvx09/changelog.gz; do
   grep -qxF "$f" <<<"$contents" || fail "the package lacks $f"
 done
@@ -73,10 +74,11 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$app.metainfo.xml" >/de
 chmod 755 "$work"
 chmod a-w "$root/usr/bin"
 home=$work/home
-mkdir -p "$home"
+mkdir -p "$home" "$work/runtime"
+chmod 700 "$work/runtime"
 as_operator=()
 if [ "$(id -u)" -eq 0 ]; then
-  chown nobody "$home"
+  chown nobody "$home" "$work/runtime"
   as_operator=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
 config_dir=$home/.config/vovidaridid-dvx09
@@ -88,7 +90,7 @@ until [ -s "$work/display" ]; do sleep 0.05; done
 export DISPLAY=:$(cat "$work/display")
 
 start_program() {
-  "${as_operator[@]}" env HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+  "${as_operator[@]}" env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$work/runtime" \
     "$root/usr/bin/vovidaridid-dvx09" >>"$work/program.log" 2>&1 &
   program=$!
   # A message box at start-up (a configuration file not read back) would keep the main

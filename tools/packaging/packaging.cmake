@@ -1,5 +1,5 @@
 # Installs the program as a Linux desktop program (desktop entry, icons, AppStream data,
-# license and changelog) and describes its Debian package for CPack:
+# manual pages, license and changelog) and describes its Debian package for CPack:
 #   cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
 #   cmake --build build-deb --target package      (or: cd build-deb && cpack -G DEB)
 # Every install() rule of the project without a COMPONENT (the default component) goes
@@ -45,13 +45,20 @@ endif()
 configure_file(${DVX_PACKAGING_DIR}/${DVX_APP_ID}.metainfo.xml.in
   ${DVX_PACKAGING_OUT}/${DVX_APP_ID}.metainfo.xml @ONLY)
 
-# The PNG icons are drawn from the one SVG source; the changelog is compressed as Debian
-# wants it (no time stamp, best compression).
+# The PNG icons are drawn from the one SVG source; the changelog and the manual pages are
+# compressed as Debian wants them (no time stamp, best compression).
 find_program(DVX_RSVG_CONVERT rsvg-convert REQUIRED)
 set(dvx_generated ${DVX_PACKAGING_OUT}/changelog.gz)
 add_custom_command(OUTPUT ${DVX_PACKAGING_OUT}/changelog.gz
   COMMAND gzip -9nc ${DVX_PACKAGING_DIR}/changelog > ${DVX_PACKAGING_OUT}/changelog.gz
   DEPENDS ${DVX_PACKAGING_DIR}/changelog VERBATIM)
+foreach(page vovidaridid-dvx09.1 dvx09-simulator.1)
+  add_custom_command(OUTPUT ${DVX_PACKAGING_OUT}/${page}.gz
+    COMMAND gzip -9nc ${DVX_PACKAGING_DIR}/${page} > ${DVX_PACKAGING_OUT}/${page}.gz
+    DEPENDS ${DVX_PACKAGING_DIR}/${page} VERBATIM)
+  list(APPEND dvx_generated ${DVX_PACKAGING_OUT}/${page}.gz)
+  install(FILES ${DVX_PACKAGING_OUT}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
 foreach(size 48 128 256)
   set(png ${DVX_PACKAGING_OUT}/icons/${size}x${size}/${DVX_APP_ID}.png)
   add_custom_command(OUTPUT ${png}
