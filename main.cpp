@@ -42,7 +42,8 @@ int main(int argc, char* argv[]) {
   SystemClock clock;
   QtFileSystem soubory;
   QtFileDialogs dialogySouboru;
-  OnDemandPrinters tiskarny(QCoreApplication::applicationDirPath(), NazevProduktu);
+  OnDemandPrinters tiskarny(
+      OnDemandPrinters::moduleDirectories(QCoreApplication::applicationDirPath()), NazevProduktu);
   QtSerialPortFactory porty;
 
   HlavniOkno okno(

@@ -27,6 +27,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -293,9 +294,19 @@ void HlavniOkno::nastavitNahledKlaves(bool zapnuto) {
 
 void HlavniOkno::zaostritPlatnoHlavni() { m_platnoHlavni->setFocus(Qt::OtherFocusReason); }
 
+namespace {
+// Whether the menu bar (or a menu of it) works the keyboard at the moment: after Alt it
+// takes the focus, and its arrows, Enter and Esc are its own until it lets go.
+bool patriNabidce(const QWidget* widget) {
+  for (; widget; widget = widget->parentWidget())
+    if (qobject_cast<const QMenuBar*>(widget) || qobject_cast<const QMenu*>(widget)) return true;
+  return false;
+}
+}  // namespace
+
 bool HlavniOkno::eventFilter(QObject* cil, QEvent* udalost) {
   if (m_nahledKlaves && udalost->type() == QEvent::KeyPress && cil->isWidgetType() &&
-      static_cast<QWidget*>(cil)->window() == this) {
+      static_cast<QWidget*>(cil)->window() == this && !patriNabidce(static_cast<QWidget*>(cil))) {
     const auto* klavesa = static_cast<QKeyEvent*>(udalost);
     const int kod = kodKlavesy(klavesa->key(), klavesa->modifiers(), cisliceHorniRady(*klavesa));
     // Keys the editor handles are its alone: Enter must not also press a focused button,

@@ -48,7 +48,9 @@ class FileSystem {
   virtual std::unique_ptr<FileWriter> openForWriting(const QString& path, FileError& error) = 0;
 };
 
-// The real file system through QFile and QSaveFile.
+// The real file system through QFile and QSaveFile. A new file is written beside the target
+// and renamed over it; where the folder refuses new files but the target may be written,
+// the target is rewritten in place and, should that fail, given back its previous bytes.
 class QtFileSystem : public FileSystem {
  public:
   bool exists(const QString& path) override;

@@ -6,14 +6,21 @@
 
 // The system's printers, with the printing stack (Qt's print support and the print
 // system's client libraries with their TLS and network dependencies) loaded from the
-// module beside the executable only when a command first asks for a printer. Start-up
-// stays as small and quick as a program that never prints.
+// printing module only when a command first asks for a printer. Start-up stays as small
+// and quick as a program that never prints.
 class OnDemandPrinters : public Printers {
  public:
-  // `moduleDirectory` holds the printing module; `documentName` names the print jobs.
-  OnDemandPrinters(QString moduleDirectory, QString documentName);
+  // The module is looked for in `moduleDirectories`, in this order; `documentName` names
+  // the print jobs.
+  OnDemandPrinters(QStringList moduleDirectories, QString documentName);
   ~OnDemandPrinters() override;
 
+  // Where the program looks for its module: beside the executable (a program built or
+  // copied with its module), then where an installation puts it, found from the
+  // executable (a package unpacked into any folder) and at its absolute place.
+  static QStringList moduleDirectories(const QString& executableDirectory);
+
+  std::optional<PrintingUnavailable> unavailable() const override;
   QStringList installed() const override;
   QString defaultPrinter() const override;
   std::unique_ptr<Printer> makeCurrent(const QString& name) override;
@@ -21,19 +28,21 @@ class OnDemandPrinters : public Printers {
   // Whether the printing module could be loaded (loads it when it is not yet).
   bool available() const { return printers() != nullptr; }
 
-  // The file name of the module, without the platform's prefix and suffix.
-  static const char* moduleName() { return "dvx_tisk"; }
+  // The module's file name, as the build makes it.
+  static QString moduleFileName();
   // The factory the module exports.
   static const char* factoryName() { return "dvx_vytvoritTiskarny"; }
 
  private:
-  // The loaded printers; null (and a warning logged) when the module is missing, so the
-  // program reports that no printer is installed rather than failing.
+  // The loaded printers; null when no module could be loaded, with the reason kept for
+  // unavailable() and logged.
   Printers* printers() const;
+  void load() const;
 
-  QString m_moduleDirectory;
+  QStringList m_moduleDirectories;
   QString m_documentName;
   mutable QLibrary m_module;
   mutable std::unique_ptr<Printers> m_printers;
+  mutable std::optional<PrintingUnavailable> m_unavailable;
   mutable bool m_tried = false;
 };

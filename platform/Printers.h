@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 // Printers as the print-out needs them: the installed printers by name, and one printer
 // made current to draw a single page in its device pixels.
@@ -51,9 +52,18 @@ class Printer {
   virtual bool finish(PrintError& error) = 0;
 };
 
+// The printing part of the program could not be loaded: the module files looked for (the
+// one that is there but would not load, else every place tried) and the loader's reason.
+struct PrintingUnavailable {
+  QStringList modules;
+  QString reason;
+};
+
 class Printers {
  public:
   virtual ~Printers() = default;
+  // Why nothing at all can be printed; nothing when printing works.
+  virtual std::optional<PrintingUnavailable> unavailable() const { return std::nullopt; }
   // Device names of the installed printers, in the order the system lists them.
   virtual QStringList installed() const = 0;
   // The default printer's name; empty when there is none.

@@ -174,8 +174,23 @@ void FormTisk::closeEvent(QCloseEvent* udalost) {
     QDialog::closeEvent(udalost);
 }
 
+namespace {
+// The printing part of the program is missing or broken: printers may well be installed.
+QString TextNenactenehoTisku(const PrintingUnavailable& chyba) {
+  QStringList moduly;
+  for (const QString& modul : chyba.modules) moduly << VUvozovkach(modul);
+  return QStringLiteral("Tiskovou část programu se nepodařilo načíst (modul ") +
+         moduly.join(QStringLiteral(", ")) + QStringLiteral(") - hlášení systému: ") +
+         VUvozovkach(chyba.reason) + QStringLiteral(" !");
+}
+}  // namespace
+
 void TiskProgramu(HlavniOkno& okno, Prostredi prostredi) {
   if (!okno.prikazovyProlog()) return;
+  if (const std::optional<PrintingUnavailable> chyba = prostredi.tiskarny.unavailable()) {
+    prostredi.zpravy.exclamation(TextNenactenehoTisku(*chyba), TitulekZpravy(kTitulekChyby));
+    return;
+  }
   if (prostredi.tiskarny.installed().isEmpty()) {
     prostredi.zpravy.exclamation(
         QStringLiteral("V tomto počítači nebyla nalezena žádná nainstalovaná tiskárna !"),

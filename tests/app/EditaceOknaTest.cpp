@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -149,6 +150,45 @@ TEST_F(EditaceOkna, ClosingWithAnOpenEditAsksAndNoKeepsEditing) {
   EXPECT_EQ(modul.odpaly[7].time.live, QLatin1String("------"));
   EXPECT_TRUE(znakUkazuje(7, 2, ikonky().pomlcka())) << "no blank left in the readout";
   EXPECT_TRUE(znakUkazuje(7, 1, ikonky().pomlcka()));
+}
+
+TEST_F(EditaceOkna, MenuBarTakesTheKeyboardDuringAnEdit) {
+  kliknout(2);
+  QTest::keyClick(okno.PlatnoHlavni(), Qt::Key_4);
+  ASSERT_EQ(okno.stav().EditovanaHodnota, QLatin1String("4-----"));
+
+  // Keys reach the window as the system delivers them: to the open menu, else to the
+  // control with the focus.
+  okno.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+  QWindow* system = okno.windowHandle();
+  QTest::keyClick(system, Qt::Key_Alt);
+  ASSERT_TRUE(okno.menuBar()->hasFocus()) << "Alt gives the menu bar the keyboard";
+  QTest::keyClick(system, Qt::Key_Down);
+  ASSERT_TRUE(QApplication::activePopupWidget()) << "Down opens the first menu";
+  // Enter triggers its first entry, "Nový program", whose prologue asks about the edit.
+  platform.zpravy.expect(
+      Answer::No, [](const MessageBox& box) { EXPECT_EQ(box.title, TitulekZahozeniZmen()); });
+  QTest::keyClick(system, Qt::Key_Return);
+  EXPECT_TRUE(platform.zpravy.allAnswered());
+  EXPECT_FALSE(QApplication::activePopupWidget());
+
+  // The edit went on untouched, and its keys work again once the menu bar let go.
+  EXPECT_EQ(okno.stav().VybranaPozice, 2);
+  EXPECT_EQ(okno.stav().EditovanaHodnota, QLatin1String("4-----"));
+  EXPECT_EQ(okno.stav().PoziceKurzoru, 2);
+  EXPECT_FALSE(okno.menuBar()->hasFocus());
+  QTest::keyClick(system, Qt::Key_5);
+  EXPECT_EQ(okno.stav().EditovanaHodnota, QLatin1String("45----"));
+
+  // Esc leaves the menu bar without cancelling the edit.
+  QTest::keyClick(system, Qt::Key_Alt);
+  ASSERT_TRUE(okno.menuBar()->hasFocus());
+  QTest::keyClick(system, Qt::Key_Escape);
+  EXPECT_FALSE(okno.menuBar()->hasFocus());
+  EXPECT_EQ(okno.stav().VybranaPozice, 2);
+  QTest::keyClick(system, Qt::Key_Right);
+  EXPECT_EQ(okno.stav().PoziceKurzoru, 4);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "platform/FileSystem.h"
 #include "support/FaultyFileSystem.h"
+#include "support/RealResources.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +82,153 @@ TEST_F(FileSystemTest, CommitReplacesTheFile) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), "new\r\n");
+}
+
+// The real adapter against real resources: a full disk, a file-size limit, a folder the
+// operator may not write to.
+
+// As text, so a failure shows the two contents legibly.
+std::string contentOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<unreadable>";
+}
+
+void putFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << file.errorString().toStdString();
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+void setMode(const QString& path, mode_t mode) {
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+}
+
+QStringList entries(const QString& dir) {
+  return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A save as the program files and the configuration file do it: line by line, then the
+// commit. Tells where it stopped, with the failure's code and description.
+QByteArray save(const QString& path, const QByteArray& content) {
+  QtFileSystem fs;
+  FileError error;
+  const auto failed = [&error](const char* where) {
+    return QByteArray(where) + " failed: " + QByteArray::number(error.code) + " " +
+           error.description.toUtf8();
+  };
+  auto writer = fs.openForWriting(path, error);
+  if (!writer) return failed("open");
+  for (qsizetype at = 0; at < content.size(); at += 13)
+    if (!writer->write(content.mid(at, 13), error)) return failed("write");
+  if (!writer->commit(error)) return failed("commit");
+  return "saved";
+}
+
+// 25 lines of 13 bytes, like a program file.
+QByteArray programContent() {
+  QByteArray content;
+  for (int k = 0; k < 25; ++k) content += QByteArray::number(10 + k) + ":01:02:05\r\n";
+  return content;
+}
+
+void expectRefusedAndUntouched(const std::optional<QByteArray>& outcome, const QString& dir,
+                               const QString& path, const QByteArray& before,
+                               const QStringList& entriesBefore) {
+  ASSERT_TRUE(outcome.has_value()) << "the saving process did not finish";
+  EXPECT_TRUE(outcome->startsWith("write failed") || outcome->startsWith("commit failed"))
+      << outcome->toStdString();
+  EXPECT_FALSE(outcome->contains("failed: 0 ")) << "a failure without the system's reason";
+  EXPECT_EQ(contentOf(path), before.toStdString()) << "the previous file changed";
+  EXPECT_EQ(entries(dir), entriesBefore) << "a stray file was left";
+}
+
+TEST(RealFileSystem, FileSizeLimitFailsTheSaveAndKeepsThePreviousFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("old.d09"));
+  const QByteArray before(200, 'o');
+  putFile(path, before);
+  // 100 bytes take the first lines and stop the eighth in the middle.
+  const auto outcome = runWithFileSizeLimit(100, [&path] { return save(path, programContent()); });
+  expectRefusedAndUntouched(outcome, dir.path(), path, before, {QStringLiteral("old.d09")});
+}
+
+TEST(RealFileSystem, FullDiskFailsTheSaveAndKeepsThePreviousFile) {
+  SmallTmpfs disk;
+  if (!disk.mounted()) GTEST_SKIP() << disk.skipReason().toStdString();
+  const QString path = disk.filePath(QStringLiteral("old.d09"));
+  const QByteArray before = QByteArray("previous program\r\n").repeated(20);
+  putFile(path, before);
+  QString error;
+  ASSERT_TRUE(disk.fill(QStringLiteral("filler"), error)) << error.toStdString();
+  const QStringList entriesBefore = entries(disk.path());
+
+  const std::optional<QByteArray> outcome = save(path, programContent());
+  expectRefusedAndUntouched(outcome, disk.path(), path, before, entriesBefore);
+  EXPECT_TRUE(outcome->contains("No space left on device")) << outcome->toStdString();
+}
+
+// The operator may write the file but not the folder it is in: no temporary file can be
+// made beside it, so the file itself is rewritten. A file he may not write either is
+// refused when it is opened, as before.
+TEST(RealFileSystem, ReadOnlyFolderSavesOverAWritableFileOnly) {
+  struct Case {
+    const char* name;
+    mode_t fileMode;
+    bool saves;
+  };
+  const Case cases[] = {{"writable file", 0666, true}, {"read-only file", 0444, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.d09"));
+    // Longer than the new content, so a rewrite in place must also cut the file short.
+    const QByteArray before(1000, 'o');
+    putFile(path, before);
+    setMode(path, c.fileMode);
+    setMode(dir.path(), 0555);
+    std::optional<QByteArray> outcome;
+    {
+      UnprivilegedFileAccess unprivileged;
+      if (!unprivileged.active()) {
+        setMode(dir.path(), 0755);
+        GTEST_SKIP() << unprivileged.skipReason().toStdString();
+      }
+      outcome = save(path, programContent());
+    }
+    setMode(dir.path(), 0755);
+    if (c.saves) {
+      EXPECT_EQ(outcome->toStdString(), "saved");
+      EXPECT_EQ(contentOf(path), programContent().toStdString());
+    } else {
+      EXPECT_TRUE(outcome->startsWith("open failed")) << outcome->toStdString();
+      EXPECT_FALSE(outcome->contains("failed: 0 "));
+      EXPECT_EQ(contentOf(path), before.toStdString());
+    }
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("old.d09")});
+  }
+}
+
+// Rewritten in place on a full disk, a longer file fails and gets its old bytes back into
+// the blocks it held; a shorter one fits in them and is saved.
+TEST(RealFileSystem, ReadOnlyFolderOnAFullDiskKeepsThePreviousFile) {
+  SmallTmpfs disk;  // its root folder belongs to root, who alone may write it
+  if (!disk.mounted()) GTEST_SKIP() << disk.skipReason().toStdString();
+  const QString path = disk.filePath(QStringLiteral("old.d09"));
+  const QByteArray before(4096, 'o');  // one whole block
+  putFile(path, before);
+  setMode(path, 0666);
+  QString error;
+  ASSERT_TRUE(disk.fill(QStringLiteral("filler"), error)) << error.toStdString();
+  const QStringList entriesBefore = entries(disk.path());
+
+  UnprivilegedFileAccess unprivileged;
+  if (!unprivileged.active()) GTEST_SKIP() << unprivileged.skipReason().toStdString();
+  const std::optional<QByteArray> longer = save(path, QByteArray(4096 + 100, 'n'));
+  expectRefusedAndUntouched(longer, disk.path(), path, before, entriesBefore);
+  EXPECT_TRUE(longer->contains("No space left on device")) << longer->toStdString();
+
+  EXPECT_EQ(save(path, programContent()).toStdString(), "saved");
+  EXPECT_EQ(contentOf(path), programContent().toStdString());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "print/FormTisk.h"
 
 #include "app/HlavniOkno.h"
+#include "platform/OnDemandPrinters.h"
 #include "print/TextyTisku.h"
 #include "state/Aplikace.h"
 #include "support/FakePlatform.h"
@@ -8,13 +9,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLocale>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -282,6 +287,29 @@ TEST_F(FormTiskTest, CommandEndsWhenTheOperatorStaysInTheEdit) {
   EXPECT_TRUE(platform.zpravy.allAnswered());
   EXPECT_EQ(otevreny, nullptr);
   EXPECT_EQ(okno.stav().VybranaPozice, 3);
+}
+
+// The program copied without its printing module: printers may well be installed, so the
+// operator is told what is missing, where it was looked for and why it did not load.
+TEST_F(FormTiskTest, CommandWithoutThePrintingModuleNamesItAndOpensNoDialog) {
+  QTemporaryDir slozkaProgramu;
+  OnDemandPrinters tiskarny({slozkaProgramu.path()}, NazevProduktu);
+  FakePlatform& p = platform;
+  HlavniOkno bezModulu(modul, Prostredi{p.zpravy, p.busy, p.adresar, p.random, p.clock, p.soubory,
+                                        p.dialogySouboru, tiskarny, p.porty});
+  const QString modulTisku =
+      QDir(slozkaProgramu.path()).filePath(OnDemandPrinters::moduleFileName());
+  platform.zpravy.expectBox(
+      QStringLiteral("Tiskovou část programu se nepodařilo načíst (modul \"") + modulTisku +
+          QStringLiteral("\") - hlášení systému: \"") + qt_error_string(ENOENT) +
+          QStringLiteral("\" !"),
+      QStringLiteral("Vovidaridid DVX09 - chyba !"), Answer::Ok);
+  priOtevreni([](FormTisk&) {});
+  bezModulu.TlacitkoTisk()->click();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(platform.zpravy.allAnswered());
+  EXPECT_EQ(platform.zpravy.shown().at(0).icon, MessageBox::Icon::Exclamation);
+  EXPECT_EQ(otevreny, nullptr);
 }
 
 }  // namespace

@@ -90,7 +90,9 @@ class FakePrinters : public Printers {
   std::optional<PrintError> finishFailure;
   PrintRecording recording;
   QStringList madeCurrent;  // every name asked for, installed or not
+  std::optional<PrintingUnavailable> notLoaded;
 
+  std::optional<PrintingUnavailable> unavailable() const override { return notLoaded; }
   QStringList installed() const override { return system ? system->installed() : names; }
   QString defaultPrinter() const override {
     return system ? system->defaultPrinter() : defaultName;
