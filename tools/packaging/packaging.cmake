@@ -2,8 +2,10 @@
 # manual pages, license and changelog) and describes its Debian package for CPack:
 #   cmake -S . -B build-deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
 #   cmake --build build-deb --target package      (or: cd build-deb && cpack -G DEB)
-# Every install() rule of the project without a COMPONENT (the default component) goes
-# into the package, whichever folder it is in.
+# Every install() rule of the project goes into the one package, whichever folder it is
+# in: CPack packs all components together (monolithic install). A rule needs no COMPONENT; its DESTINATION
+# should be one of GNUInstallDirs' folders (for a command: ${CMAKE_INSTALL_BINDIR}, the
+# default of install(TARGETS)).
 
 set(DVX_PACKAGE_NAME vovidaridid-dvx09)
 set(DVX_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
@@ -88,6 +90,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Vovidaridid DVX09 developers")
 set(CPACK_PACKAGE_CONTACT "${DVX_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_MONOLITHIC_INSTALL ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
