@@ -107,7 +107,7 @@ click() {  # click x y in the main window's client area below the menu bar
 end_program() {  # the button "Konec programu"
   click 604 352
   for _ in $(seq 100); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$program" 2>/dev/null && fail "the program did not end on \"Konec programu\""
+  kill -0 "$program" 2>/dev/null && fail "the program did not end on \"Konec programu\" (a window left open?)"
   wait "$program" || fail "the program ended with an error"
   program=""
 }

@@ -13,7 +13,7 @@ set(DVX_PACKAGING_OUT ${PROJECT_BINARY_DIR}/packaging)
 
 # The project has no web site of its own: the reserved example domain stands in for it
 # until a publisher sets the real addresses.
-set(DVX_SCREENSHOT_URL "https://example.org/vovidaridid-dvx09/screenshot.png"
+set(DVX_SCREENSHOT_URL "https://example.org/vovidaridid-dvx09/docs/screenshot.png"
   CACHE STRING "Web address of the screenshot (docs/screenshot.png) named by the AppStream data")
 set(DVX_HOMEPAGE_URL "" CACHE STRING "Web address of the project's home page, if it has one")
 set(DVX_MAINTAINER "Vovidaridid DVX09 developers <vovidaridid-dvx09@example.org>"
