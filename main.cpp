@@ -1,8 +1,8 @@
 #include "app/HlavniOkno.h"
+#include "config/AdresarKonfigurace.h"
 #include "platform/FileSystem.h"
 #include "platform/ModuleDirectories.h"
 #include "platform/OnDemandPrinters.h"
-#include "platform/ProgramDirectory.h"
 #include "platform/QtBusyPointer.h"
 #include "platform/QtFileDialogs.h"
 #include "platform/QtMessageBoxes.h"
@@ -11,12 +11,19 @@
 #include "state/Aplikace.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // The command's name, which the per-user configuration folder of an installed copy
+  // carries too (~/.config/vovidaridid-dvx09); the desktop entry lets the desktop show the
+  // program's icon with its window.
+  QCoreApplication::setApplicationName(QStringLiteral("vovidaridid-dvx09"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(DVX_APP_ID));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(DVX_APP_ID)));
 
   // Qt's own dialogs (file dialogs, the print dialog) speak Czech like the rest.
   QTranslator qtCzech;
@@ -27,7 +34,8 @@ int main(int argc, char* argv[]) {
   HlavniModul modul;
   QtMessageBoxes zpravy;
   QtBusyPointer busy;
-  ExecutableDirectory adresar;
+  const ConfigurationDirectory adresar =
+      AdresarKonfigurace(QCoreApplication::applicationDirPath(), true);
   QtRandom random;
   SystemClock clock;
   QtFileSystem soubory;

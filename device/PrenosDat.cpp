@@ -52,11 +52,22 @@ void zahoditPripraveneRadky(Odpaly& odpaly) {
 
 }  // namespace
 
-void OznamitChybuPortu(MessageBoxes& zpravy, const Konfigurace& konfigurace) {
-  zpravy.exclamation(QStringLiteral("Při inicializaci sériového portu COM") +
-                         konfigurace[Polozka::Port].current +
-                         QStringLiteral(" došlo k chybě. Vyberte prosím v konfiguraci jiný port !"),
-                     TitulekZpravy(QStringLiteral(" - chyba při inicializaci portu !")));
+void OznamitChybuPortu(MessageBoxes& zpravy, const Konfigurace& konfigurace,
+                       const std::optional<PortAccessDenied>& odepreno) {
+  QString text = QStringLiteral("Při inicializaci sériového portu COM") +
+                 konfigurace[Polozka::Port].current +
+                 QStringLiteral(" došlo k chybě. Vyberte prosím v konfiguraci jiný port !");
+  // On Linux a serial device belongs to a group (normally "dialout") and only its members
+  // may open it; membership counts from the next login.
+  if (odepreno)
+    text += QLatin1Char('\r') + QStringLiteral("Přístup k zařízení ") +
+            VUvozovkach(odepreno->device) +
+            QStringLiteral(" byl odepřen - uživatel musí být členem skupiny ") +
+            VUvozovkach(odepreno->group) +
+            QStringLiteral(
+                ", které zařízení patří, a po přidání do skupiny se musí odhlásit a "
+                "znovu přihlásit !");
+  zpravy.exclamation(text, TitulekZpravy(QStringLiteral(" - chyba při inicializaci portu !")));
 }
 
 PrenosDat::PrenosDat(HlavniModul& modul, SerialPort& port, MessageBoxes& zpravy, OknoPrenosu& okno)
@@ -85,7 +96,7 @@ bool PrenosDat::zahajit(const QString& umisteniPortu) {
   if (!linka || !m_port.open()) {
     m_ukonceno = true;
     if (m_modul.SmerPrenosu == SmerOvereni) zahoditPripraveneRadky(m_modul.odpaly);
-    OznamitChybuPortu(m_zpravy, konfigurace);
+    OznamitChybuPortu(m_zpravy, konfigurace, linka ? m_port.accessDenied() : std::nullopt);
     return false;
   }
 

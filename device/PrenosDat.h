@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/OvereniProgramu.h"
+#include "platform/SerialPort.h"
 #include "state/HlavniModul.h"
 
 #include <QByteArray>
@@ -31,8 +32,10 @@ class OknoPrenosu {
   virtual void zavrit() = 0;
 };
 
-// The message for a port that cannot be opened, with the configured port number.
-void OznamitChybuPortu(MessageBoxes& zpravy, const Konfigurace& konfigurace);
+// The message for a port that cannot be opened, with the configured port number; when the
+// device refused this user, one more line says which group the user must join.
+void OznamitChybuPortu(MessageBoxes& zpravy, const Konfigurace& konfigurace,
+                       const std::optional<PortAccessDenied>& odepreno = std::nullopt);
 
 // One complete transfer of the 25 rows of Odpaly to or from the device, as a state machine
 // advanced one state per tick of the window's 10 ms timer. Received characters come in

@@ -51,7 +51,7 @@ void PrikazyDVX09::prikaz(const std::function<void()>& telo) {
 bool PrikazyDVX09::prenos(int smer, std::optional<ProgramPodleCisel>* prijatyProgram) {
   HlavniModul& modul = m_okno.modul();
   if (TestPortu(modul.konfigurace[Polozka::Port].current.toInt()) == 0) {
-    OznamitChybuPortu(m_prostredi.zpravy, modul.konfigurace);
+    OznamitChybuPortu(m_prostredi.zpravy, modul.konfigurace, m_seriovyPort->accessDenied());
     return false;
   }
   modul.SmerPrenosu = smer;

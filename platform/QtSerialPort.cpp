@@ -1,5 +1,13 @@
 #include "platform/QtSerialPort.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 QtSerialPort::QtSerialPort() {
   connect(&m_port, &QSerialPort::readyRead, this, &SerialPort::received);
   // A vanished device shows as a resource error, or (a hung-up line reading as end of
@@ -10,7 +18,10 @@ QtSerialPort::QtSerialPort() {
   });
 }
 
-void QtSerialPort::setPortName(const QString& name) { m_port.setPortName(name); }
+void QtSerialPort::setPortName(const QString& name) {
+  m_name = name;
+  m_port.setPortName(name);
+}
 
 void QtSerialPort::setSettings(const LineSettings& settings) {
   m_port.setBaudRate(settings.baudRate);
@@ -20,7 +31,25 @@ void QtSerialPort::setSettings(const LineSettings& settings) {
   m_port.setFlowControl(QSerialPort::NoFlowControl);
 }
 
-bool QtSerialPort::open() { return m_port.open(QIODevice::ReadWrite); }
+bool QtSerialPort::open() {
+  m_accessDenied.reset();
+  if (m_port.open(QIODevice::ReadWrite)) return true;
+  // Qt reports a refused device and a port locked by another program alike; only the
+  // device's own permissions tell them apart. Checked with the effective user and its
+  // groups, as the open itself was.
+  const QString name =
+      m_name.contains(QLatin1Char('/')) ? m_name : QStringLiteral("/dev/") + m_name;
+  const QFileInfo device(QFileInfo(name).canonicalFilePath());
+  if (!device.filePath().isEmpty() &&
+      faccessat(AT_FDCWD, QFile::encodeName(device.filePath()).constData(), R_OK | W_OK,
+                AT_EACCESS) != 0 &&
+      errno == EACCES) {
+    const QString group = device.group();
+    m_accessDenied = PortAccessDenied{device.filePath(),
+                                      group.isEmpty() ? QString::number(device.groupId()) : group};
+  }
+  return false;
+}
 
 bool QtSerialPort::isOpen() const { return m_port.isOpen(); }
 

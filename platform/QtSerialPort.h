@@ -19,9 +19,12 @@ class QtSerialPort : public SerialPort {
   qint64 bytesAvailable() const override;
   std::optional<char> readChar() override;
   QString errorString() const override;
+  std::optional<PortAccessDenied> accessDenied() const override { return m_accessDenied; }
 
  private:
   QSerialPort m_port;
+  QString m_name;
+  std::optional<PortAccessDenied> m_accessDenied;
 };
 
 class QtSerialPortFactory : public SerialPortFactory {

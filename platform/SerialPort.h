@@ -9,6 +9,13 @@
 #include <memory>
 #include <optional>
 
+// Why opening a port failed when this user may not use its device: the device (links
+// followed) and the group that owns it, as the system names it.
+struct PortAccessDenied {
+  QString device;
+  QString group;
+};
+
 // A serial line with exactly what the device transfer and the port test need. The windows
 // get one from a SerialPortFactory, so a test can put a scripted device at the other end.
 class SerialPort : public QObject {
@@ -29,6 +36,9 @@ class SerialPort : public QObject {
   // One received character, or nothing when none is waiting.
   virtual std::optional<char> readChar() = 0;
   virtual QString errorString() const = 0;
+  // Set when the last open() failed because the device refused this user; empty for
+  // every other failure and after a successful open.
+  virtual std::optional<PortAccessDenied> accessDenied() const = 0;
 
  signals:
   // Received characters are waiting to be read.

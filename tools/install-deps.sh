@@ -9,6 +9,7 @@ packages=(
   xvfb xauth fonts-liberation
   clang libclang-rt-dev
   libcups2-dev cups printer-driver-cups-pdf poppler-utils
+  dpkg-dev librsvg2-bin lintian desktop-file-utils appstream xdotool
 )
 if [ "${DVX_EXTRA_PACKAGES:-}" ]; then read -r -a extra <<<"$DVX_EXTRA_PACKAGES"; packages+=("${extra[@]}"); fi
 

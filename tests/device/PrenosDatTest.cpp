@@ -420,6 +420,19 @@ TEST_F(PrenosDatTest, PortTakenSinceThePortTestIsReportedAndNothingStarts) {
   EXPECT_TRUE(platform.zpravy.allAnswered());
 }
 
+TEST_F(PrenosDatTest, RefusedDeviceAddsTheGroupToThePortMessage) {
+  port.openSucceeds = false;
+  port.denied = PortAccessDenied{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("dialout")};
+  platform.zpravy.expectBox(
+      QStringLiteral("Při inicializaci sériového portu COM1 došlo k chybě. Vyberte prosím "
+                     "v konfiguraci jiný port !\rPřístup k zařízení \"/dev/ttyUSB0\" byl "
+                     "odepřen - uživatel musí být členem skupiny \"dialout\", které zařízení "
+                     "patří, a po přidání do skupiny se musí odhlásit a znovu přihlásit !"),
+      TitulekZpravy(QStringLiteral(" - chyba při inicializaci portu !")), Answer::Ok);
+  EXPECT_FALSE(zahajit(SmerUlozeni));
+  EXPECT_TRUE(platform.zpravy.allAnswered());
+}
+
 TEST_F(PrenosDatTest, UnpluggedAdapterEndsInOneTimeOutWithTableUntouched) {
   ASSERT_TRUE(zahajit(SmerNacteni));
   tikatDokud([this] { return port.written.size() == 6; });

@@ -22,6 +22,9 @@ class FakeSerialPort : public SerialPort {
   qint64 bytesAvailable() const override { return m_input.size(); }
   std::optional<char> readChar() override;
   QString errorString() const override { return QStringLiteral("fake port"); }
+  std::optional<PortAccessDenied> accessDenied() const override {
+    return openSucceeds ? std::nullopt : denied;
+  }
 
   // Test side.
   // Puts bytes on the line now, each followed by the received notification.
@@ -35,6 +38,8 @@ class FakeSerialPort : public SerialPort {
   void unplug();
 
   bool openSucceeds = true;
+  // What a failed open reports as the reason, when it is a refused device.
+  std::optional<PortAccessDenied> denied;
   std::function<void()> onOpen;  // runs while the port is being opened
   // The device: the answer to one written frame (empty: silence).
   std::function<QByteArray(const QByteArray&)> device;

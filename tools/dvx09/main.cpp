@@ -2,8 +2,8 @@
 #include "Argumenty.h"
 #include "Prikazy.h"
 #include "TiskDoPdf.h"
+#include "config/AdresarKonfigurace.h"
 #include "platform/FileSystem.h"
-#include "platform/ProgramDirectory.h"
 #include "platform/QtSerialPort.h"
 
 #include <QCoreApplication>
@@ -47,7 +47,10 @@ int main(int argc, char* argv[]) {
 
   const QCoreApplication aplikace(argc, argv);
   QtFileSystem soubory;
-  ExecutableDirectory adresar;
+  // The program's configuration file and COMn links, found as the program finds them; the
+  // tool only reads, so a missing per-user folder is not made.
+  const ConfigurationDirectory adresar =
+      AdresarKonfigurace(QCoreApplication::applicationDirPath(), false);
   QtSerialPortFactory porty;
   ProstrediNastroje prostredi{soubory, adresar, porty, vystup, chyby, isatty(STDERR_FILENO) == 1};
   return SpustitPrikaz(rozbor.argumenty, prostredi);

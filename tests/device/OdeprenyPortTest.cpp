@@ -1,0 +1,91 @@
+#include "app/HlavniOkno.h"
+#include "platform/QtSerialPort.h"
+#include "state/Aplikace.h"
+#include "support/FakePlatform.h"
+#include "support/UnprivilegedUser.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <grp.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kZpravaPortu = QStringLiteral(
+    "Při inicializaci sériového portu COM1 došlo k chybě. Vyberte prosím v konfiguraci jiný "
+    "port !");
+
+// The port test before a transfer, on the real serial port as an operator without the
+// right to the device: a pseudo-terminal made by root stands for an adapter of the
+// "dialout" group.
+class OdeprenyPortTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (geteuid() != 0)
+      GTEST_SKIP() << "needs root to make a device an unprivileged user cannot open";
+    char name[256] = {};
+    ASSERT_EQ(openpty(&m_master, &m_slave, name, nullptr, nullptr), 0);
+    m_device = QString::fromLocal8Bit(name);
+    struct stat info {};
+    ASSERT_EQ(stat(name, &info), 0);
+    const group* skupina = getgrgid(info.st_gid);
+    m_group = skupina ? QString::fromLocal8Bit(skupina->gr_name) : QString::number(info.st_gid);
+
+    QFile::setPermissions(platform.tempDir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ExeOwner | QFile::ReadOther |
+                                                       QFile::ExeOther);
+    platform.porty.real = &m_real;
+    okno = std::make_unique<HlavniOkno>(modul, platform.prostredi());
+    okno->nacist();
+  }
+  void TearDown() override {
+    okno.reset();
+    if (m_master >= 0) close(m_master);
+    if (m_slave >= 0) close(m_slave);
+  }
+  void linkCom1(const QString& target) {
+    ASSERT_TRUE(
+        QFile::link(target, QDir(platform.tempDir.path()).filePath(QStringLiteral("COM1"))));
+  }
+
+  FakePlatform platform;
+  HlavniModul modul;
+  QtSerialPortFactory m_real;
+  std::unique_ptr<HlavniOkno> okno;
+  int m_master = -1;
+  int m_slave = -1;
+  QString m_device;
+  QString m_group;
+};
+
+TEST_F(OdeprenyPortTest, RefusedDeviceNamesItsGroupAndAskToLogInAgain) {
+  linkCom1(m_device);
+  platform.zpravy.expectBox(
+      kZpravaPortu + QStringLiteral("\rPřístup k zařízení \"") + m_device +
+          QStringLiteral("\" byl odepřen - uživatel musí být členem skupiny \"") + m_group +
+          QStringLiteral("\", které zařízení patří, a po přidání do skupiny se musí odhlásit a "
+                         "znovu přihlásit !"),
+      TitulekZpravy(QStringLiteral(" - chyba při inicializaci portu !")), Answer::Ok);
+  UnprivilegedUser user;
+  if (!user.dropped()) GTEST_SKIP() << qPrintable(user.problem());
+  okno->MenuNahratZDVX09()->trigger();
+  EXPECT_TRUE(platform.zpravy.allAnswered());
+}
+
+TEST_F(OdeprenyPortTest, MissingDeviceKeepsThePortMessageAlone) {
+  linkCom1(QDir(platform.tempDir.path()).filePath(QStringLiteral("ttyUSB-none")));
+  platform.zpravy.expectBox(
+      kZpravaPortu, TitulekZpravy(QStringLiteral(" - chyba při inicializaci portu !")), Answer::Ok);
+  UnprivilegedUser user;
+  if (!user.dropped()) GTEST_SKIP() << qPrintable(user.problem());
+  okno->MenuUlozitDoDVX09()->trigger();
+  EXPECT_TRUE(platform.zpravy.allAnswered());
+}
+
+}  // namespace
