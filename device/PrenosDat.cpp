@@ -52,21 +52,23 @@ void zahoditPripraveneRadky(Odpaly& odpaly) {
 
 }  // namespace
 
+QString TextOdeprenehoPristupu(const PortAccessDenied& odepreno) {
+  // On Linux a serial device belongs to a group (normally "dialout") and only its members
+  // may open it; membership counts from the next login.
+  return QStringLiteral("Přístup k zařízení ") + VUvozovkach(odepreno.device) +
+         QStringLiteral(" byl odepřen - uživatel musí být členem skupiny ") +
+         VUvozovkach(odepreno.group) +
+         QStringLiteral(
+             ", které zařízení patří, a po přidání do skupiny se musí odhlásit a "
+             "znovu přihlásit !");
+}
+
 void OznamitChybuPortu(MessageBoxes& zpravy, const Konfigurace& konfigurace,
                        const std::optional<PortAccessDenied>& odepreno) {
   QString text = QStringLiteral("Při inicializaci sériového portu COM") +
                  konfigurace[Polozka::Port].current +
                  QStringLiteral(" došlo k chybě. Vyberte prosím v konfiguraci jiný port !");
-  // On Linux a serial device belongs to a group (normally "dialout") and only its members
-  // may open it; membership counts from the next login.
-  if (odepreno)
-    text += QLatin1Char('\r') + QStringLiteral("Přístup k zařízení ") +
-            VUvozovkach(odepreno->device) +
-            QStringLiteral(" byl odepřen - uživatel musí být členem skupiny ") +
-            VUvozovkach(odepreno->group) +
-            QStringLiteral(
-                ", které zařízení patří, a po přidání do skupiny se musí odhlásit a "
-                "znovu přihlásit !");
+  if (odepreno) text += QLatin1Char('\r') + TextOdeprenehoPristupu(*odepreno);
   zpravy.exclamation(text, TitulekZpravy(QStringLiteral(" - chyba při inicializaci portu !")));
 }
 

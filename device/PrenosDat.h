@@ -34,6 +34,9 @@ class OknoPrenosu {
 
 // The message for a port that cannot be opened, with the configured port number; when the
 // device refused this user, one more line says which group the user must join.
+// The line that follows the port message when this user may not use the port's device.
+QString TextOdeprenehoPristupu(const PortAccessDenied& odepreno);
+
 void OznamitChybuPortu(MessageBoxes& zpravy, const Konfigurace& konfigurace,
                        const std::optional<PortAccessDenied>& odepreno = std::nullopt);
 

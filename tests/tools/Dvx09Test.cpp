@@ -11,6 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 struct Beh {
@@ -378,6 +383,42 @@ TEST_F(Dvx09Test, PortThatDoesNotExistEndsWithCode3) {
   EXPECT_TRUE(soubor.chyby.startsWith(
       QStringLiteral("dvx09: Při inicializaci sériového portu /dev/zadny-port došlo k chybě")))
       << soubor.chyby.toStdString();
+}
+
+// An operator outside the device's group learns why the port would not open, and what to do.
+TEST_F(Dvx09Test, PortDeniedToTheOperatorNamesItsGroup) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to make a device an operator cannot open";
+  int master = -1;
+  int slave = -1;
+  char jmeno[256] = {};
+  ASSERT_EQ(openpty(&master, &slave, jmeno, nullptr, nullptr), 0);
+  struct stat info {};
+  ASSERT_EQ(stat(jmeno, &info), 0);
+  const group* skupina = getgrgid(info.st_gid);
+  const QString nazevSkupiny =
+      skupina ? QString::fromLocal8Bit(skupina->gr_name) : QString::number(info.st_gid);
+  QFile::setPermissions(adresar.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                            QFile::ReadOther | QFile::ExeOther);
+
+  // As "nobody", without supplementary groups: the pseudo-terminal belongs to root.
+  QProcess proces;
+  proces.start(
+      QStringLiteral("setpriv"),
+      {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+       QStringLiteral("--clear-groups"), cesta(QStringLiteral("dvx09")), QStringLiteral("upload"),
+       QStringLiteral("-p"), QString::fromLocal8Bit(jmeno), ukazka});
+  ASSERT_TRUE(proces.waitForFinished(60000));
+  close(master);
+  close(slave);
+  const QString chyby = QString::fromUtf8(proces.readAllStandardError());
+  EXPECT_EQ(proces.exitCode(), 3) << chyby.toStdString();
+  EXPECT_TRUE(chyby.startsWith(QStringLiteral("dvx09: Při inicializaci sériového portu ") +
+                               QString::fromLocal8Bit(jmeno)))
+      << chyby.toStdString();
+  EXPECT_TRUE(chyby.contains(QStringLiteral("uživatel musí být členem skupiny \"") + nazevSkupiny +
+                             QLatin1Char('"')))
+      << chyby.toStdString();
+  EXPECT_EQ(chyby.count(QLatin1Char('\n')), 1);
 }
 
 QString spustitNastroj(const QString& program, const QStringList& argumenty) {

@@ -7,6 +7,7 @@
 #include "config/ZpravyKonfigurace.h"
 #include "device/NazevPortu.h"
 #include "device/OvereniProgramu.h"
+#include "device/PrenosDat.h"
 #include "files/KontrolniSoucet.h"
 #include "platform/FileSystem.h"
 #include "platform/ProgramDirectory.h"
@@ -66,8 +67,11 @@ bool otestovatPort(ProstrediNastroje& p, SerialPort& port, const Port& vybrany) 
   const QString kde = vybrany.umisteni == vybrany.nazev
                           ? QString()
                           : QStringLiteral(" (") + vybrany.umisteni + QLatin1Char(')');
-  nahlasit(p, QStringLiteral("Při inicializaci sériového portu ") + vybrany.nazev + kde +
-                  QStringLiteral(" došlo k chybě: ") + port.errorString() + QStringLiteral(" !"));
+  QString radek = QStringLiteral("Při inicializaci sériového portu ") + vybrany.nazev + kde +
+                  QStringLiteral(" došlo k chybě: ") + port.errorString() + QStringLiteral(" !");
+  if (const std::optional<PortAccessDenied> odepreno = port.accessDenied())
+    radek += QLatin1Char(' ') + TextOdeprenehoPristupu(*odepreno);
+  nahlasit(p, radek);
   return false;
 }
 
