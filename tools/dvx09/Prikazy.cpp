@@ -75,44 +75,39 @@ bool otestovatPort(ProstrediNastroje& p, SerialPort& port, const Port& vybrany) 
   return false;
 }
 
-// One transfer in direction `smer` between `modul` and the device, reported on failure.
-// A verification gives the device's program; the others give nothing but success.
-std::optional<ProgramPodleCisel> prenest(ProstrediNastroje& p, const Argumenty& a,
-                                         HlavniModul& modul, int smer, bool& uspech) {
-  uspech = false;
+// The port and the line of the command's transfers: the settings of the program's
+// configuration file, the port of -p and the time-out of --cas-limit.
+Port pripravitLinku(ProstrediNastroje& p, const Argumenty& a, HlavniModul& modul) {
   modul.konfigurace = nacistNastaveni(p);
   if (a.casLimit) modul.konfigurace[Polozka::Timeout].current = QString::number(*a.casLimit);
-  const Port vybrany = vybratPort(a, modul.konfigurace, p.adresar);
-  const std::unique_ptr<SerialPort> port = p.porty.create();
-  if (!otestovatPort(p, *port, vybrany)) return std::nullopt;
-
-  modul.SmerPrenosu = smer;
-  PrenosBezOkna prenos(modul, *port, p.chyby, p.chybyNaTerminal);
-  if (!prenos.spustit(vybrany.umisteni)) return std::nullopt;
-  if (smer == SmerOvereni) {
-    uspech = prenos.prijatyProgram().has_value();
-    return prenos.prijatyProgram();
-  }
-  nahlasit(p, prenos.napoveda());
-  uspech = true;
-  return std::nullopt;
+  return vybratPort(a, modul.konfigurace, p.adresar);
 }
 
-bool prenest(ProstrediNastroje& p, const Argumenty& a, HlavniModul& modul, int smer) {
+struct VysledekPrenosu {
   bool uspech = false;
-  prenest(p, a, modul, smer, uspech);
-  return uspech;
+  std::optional<ProgramPodleCisel> zarizeni;  // what a verification received
+};
+
+// One transfer in direction `smer` between `modul` and the device, reported on failure.
+VysledekPrenosu prenest(ProstrediNastroje& p, HlavniModul& modul, const Port& vybrany, int smer) {
+  const std::unique_ptr<SerialPort> port = p.porty.create();
+  if (!otestovatPort(p, *port, vybrany)) return {};
+  modul.SmerPrenosu = smer;
+  PrenosBezOkna prenos(modul, *port, p.chyby, p.chybyNaTerminal);
+  if (!prenos.spustit(vybrany.umisteni)) return {};
+  if (smer == SmerOvereni) return {prenos.prijatyProgram().has_value(), prenos.prijatyProgram()};
+  nahlasit(p, prenos.napoveda());
+  return {true, std::nullopt};
 }
 
 // Reads the device back and lists, on standard output, every item whose time differs from
 // the live program of `modul`: "NN: soubor mm:ss:dd, zařízení mm:ss:dd", "SQ" for the
 // sequence interval.
-int overit(ProstrediNastroje& p, const Argumenty& a, HlavniModul& modul) {
-  bool uspech = false;
-  const std::optional<ProgramPodleCisel> zarizeni = prenest(p, a, modul, SmerOvereni, uspech);
-  if (!uspech || !zarizeni) return KodUkonceni::ChybaKomunikace;
+int overit(ProstrediNastroje& p, HlavniModul& modul, const Port& vybrany) {
+  const VysledekPrenosu prenos = prenest(p, modul, vybrany, SmerOvereni);
+  if (!prenos.uspech || !prenos.zarizeni) return KodUkonceni::ChybaKomunikace;
   const std::vector<RozdilOdpalu> rozdily =
-      PorovnatProgramy(ProgramNaObrazovce(modul.odpaly), *zarizeni);
+      PorovnatProgramy(ProgramNaObrazovce(modul.odpaly), *prenos.zarizeni);
   for (const RozdilOdpalu& rozdil : rozdily) p.vystup << RadekRozdilu(rozdil) << '\n';
   p.vystup.flush();
   return rozdily.empty() ? KodUkonceni::Uspech : KodUkonceni::RozdilVZarizeni;
@@ -153,21 +148,23 @@ int convert(ProstrediNastroje& p, const Argumenty& a) {
 
 int download(ProstrediNastroje& p, const Argumenty& a) {
   HlavniModul modul = novyModul();
-  if (!prenest(p, a, modul, SmerNacteni)) return KodUkonceni::ChybaKomunikace;
+  const Port port = pripravitLinku(p, a, modul);
+  if (!prenest(p, modul, port, SmerNacteni).uspech) return KodUkonceni::ChybaKomunikace;
   return ulozit(p, a.vystup, modul);
 }
 
 int upload(ProstrediNastroje& p, const Argumenty& a) {
   HlavniModul modul = novyModul();
   if (const int kod = nacist(p, a.soubory[0], modul)) return kod;
-  if (!prenest(p, a, modul, SmerUlozeni)) return KodUkonceni::ChybaKomunikace;
-  return a.overit ? overit(p, a, modul) : KodUkonceni::Uspech;
+  const Port port = pripravitLinku(p, a, modul);
+  if (!prenest(p, modul, port, SmerUlozeni).uspech) return KodUkonceni::ChybaKomunikace;
+  return a.overit ? overit(p, modul, port) : KodUkonceni::Uspech;
 }
 
 int verify(ProstrediNastroje& p, const Argumenty& a) {
   HlavniModul modul = novyModul();
   if (const int kod = nacist(p, a.soubory[0], modul)) return kod;
-  return overit(p, a, modul);
+  return overit(p, modul, pripravitLinku(p, a, modul));
 }
 
 }  // namespace
