@@ -79,7 +79,8 @@ TEST_F(PrikazyProgramuTest, CancelledDialogsChangeNothing) {
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].title, QStringLiteral("Vyberte program k načtení ..."));
   EXPECT_EQ(shown[1].title, QStringLiteral("Uložit program jako ..."));
-  EXPECT_EQ(shown[0].filter, QStringLiteral("Program DVX09  (*.d09) |*.d09"));
+  EXPECT_EQ(shown[0].filter,
+            QStringLiteral("Program DVX09  (*.d09) |*.d09|Tabulka CSV (*.csv)|*.csv"));
   EXPECT_EQ(shown[1].filter, shown[0].filter);
 }
 
