@@ -28,7 +28,11 @@ class CtecRadku {
         const char* zacatek = m_data.data() + m_zacatek;
         const char* konec = m_data.data() + m_konecDat;
         const char* p = zacatek + m_prohledano;
-        while (p < konec && *p != '\r' && *p != '\n') ++p;
+        // Two library searches are many times quicker than one loop testing both ends.
+        if (const void* lf = std::memchr(p, '\n', konec - p)) konec = static_cast<const char*>(lf);
+        if (const void* cr = std::memchr(p, '\r', konec - p)) konec = static_cast<const char*>(cr);
+        p = konec;
+        konec = m_data.data() + m_konecDat;
         if (p < konec || (m_konecSouboru && p > zacatek)) {
           radek = QByteArrayView(zacatek, p - zacatek);
           m_poCR = p < konec && *p == '\r';
@@ -318,11 +322,11 @@ std::optional<ChybaCteni> NacistProgramCsv(FileSystem& soubory, const QString& c
       const Zaznam& zaznam = zaznamy[k];
       odpaly[k].number.staging = CisloOdpalu(k);
       if (k == 0)
-        odpaly[k].time.staging = zaznam.pouzit ? zaznam.cas.cas : odpaly[0].time.live;
+        odpaly[k].time.staging = zaznam.pouzit ? zaznam.cas.cas() : odpaly[0].time.live;
       else
-        odpaly[k].time.staging = zaznam.pouzit ? zaznam.cas.cas : QStringLiteral("------");
+        odpaly[k].time.staging = zaznam.pouzit ? zaznam.cas.cas() : QStringLiteral("------");
       if (zaznam.pouzit && zaznam.cas.zaokrouhlen)
-        zaokrouhlene.push_back(ZaokrouhlenyCas{k, zaznam.radek, zaznam.text, zaznam.cas.cas});
+        zaokrouhlene.push_back(ZaokrouhlenyCas{k, zaznam.radek, zaznam.text, zaznam.cas.cas()});
     }
     return std::nullopt;
   }

@@ -121,10 +121,7 @@ std::optional<int> PrecistCisloCsv(std::string_view pole) {
 CasCsv PrecistCasCsv(std::string_view pole) {
   std::string_view text = BezMezer(pole);
   CasCsv vysledek;
-  if (text.empty() || text == "------" || text == "--:--:--") {
-    vysledek.cas = QStringLiteral("------");
-    return vysledek;
-  }
+  if (text.empty() || text == "------" || text == "--:--:--") return vysledek;
   const bool zaporny = text.front() == '-';
   if (zaporny) text.remove_prefix(1);
   const auto hodnota = nanosekundy(text);
@@ -140,13 +137,18 @@ CasCsv PrecistCasCsv(std::string_view pole) {
   }
   vysledek.druh = CasCsv::Druh::Cas;
   vysledek.nanosekundy = *hodnota;
+  vysledek.kroky = kroky;
   vysledek.zaokrouhlen = *hodnota % kKrok != 0;
-  const qint64 setiny = kroky * 5;
-  vysledek.cas = QStringLiteral("%1%2%3")
-                     .arg(setiny / 6000, 2, 10, QLatin1Char('0'))
-                     .arg(setiny / 100 % 60, 2, 10, QLatin1Char('0'))
-                     .arg(setiny % 100, 2, 10, QLatin1Char('0'));
   return vysledek;
+}
+
+QString CasCsv::cas() const {
+  if (druh != Druh::Cas) return QStringLiteral("------");
+  const qint64 setiny = kroky * 5;
+  return QStringLiteral("%1%2%3")
+      .arg(setiny / 6000, 2, 10, QLatin1Char('0'))
+      .arg(setiny / 100 % 60, 2, 10, QLatin1Char('0'))
+      .arg(setiny % 100, 2, 10, QLatin1Char('0'));
 }
 
 QString NormalizovanyNazevSloupce(const QString& nazev) {

@@ -29,8 +29,11 @@ struct CasCsv {
   enum class Druh { BezCasu, Cas, Necitelny, MimoRozsah };
   Druh druh = Druh::BezCasu;
   qint64 nanosekundy = 0;  // the exact value in the file, to tell two ignitions apart
-  QString cas;             // mmssdd as the table stores it, or "------"
+  qint64 kroky = 0;        // the rounded time in steps of 0.05 s
   bool zaokrouhlen = false;
+  // mmssdd as the table stores it, or "------"; made only when asked for, as most rows
+  // name an ignition already read.
+  QString cas() const;
 };
 CasCsv PrecistCasCsv(std::string_view pole);
 

@@ -67,7 +67,7 @@ TEST_P(CasCsvTest, ReadsEachNotationOnTheGrid) {
   const CasCsv cas = PrecistCasCsv(p.pole);
   EXPECT_EQ(cas.druh, p.druh);
   if (p.druh == Druh::Cas || p.druh == Druh::BezCasu) {
-    EXPECT_EQ(cas.cas, QLatin1String(p.cas));
+    EXPECT_EQ(cas.cas(), QLatin1String(p.cas));
     EXPECT_EQ(cas.zaokrouhlen, p.zaokrouhlen);
   }
 }
