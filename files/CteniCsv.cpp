@@ -93,7 +93,8 @@ struct Zaznam {
   bool pouzit = false;
   int radek = 0;
   CasCsv cas;
-  QString text;  // the time as written, shortened for messages
+  QString text;              // the time as written, shortened for messages
+  std::string jakoVSouboru;  // its bytes, to know a repeated ignition without reading it
 };
 
 bool prazdnyRadek(QByteArrayView radek) {
@@ -139,12 +140,20 @@ class RozborCsv {
       if (ctec.cislo() == 1 && radek.startsWith("\xEF\xBB\xBF")) {
         radek = radek.sliced(3);
         m_kodovani = Kodovani::Utf8SBom;
+      } else if (ctec.cislo() == 1 &&
+                 (radek.startsWith("\xFF\xFE") || radek.startsWith("\xFE\xFF"))) {
+        // What a spreadsheet saves as "Unicode text": every other byte would be a zero.
+        selhat(KodChybyCsv::ChybiZahlavi, 1,
+               QStringLiteral("soubor je v kódování UTF-16, uložte jej jako CSV v UTF-8"));
+        return Vysledek::Odmitnut;
       }
       // A file that is not UTF-8 throughout is read again as Windows-1250. Until that is
       // settled, a refused line is not yet the verdict: its text may read otherwise.
       if (m_kodovani == Kodovani::Utf8 && !radek.isValidUtf8()) return Vysledek::NeniUtf8;
       if (m_chyba || prazdnyRadek(radek)) continue;
-      if (!m_maZahlavi)
+      if (!m_maZahlavi && !m_oddelovacUrcen && oddelovacZRadku(radek))
+        continue;
+      else if (!m_maZahlavi)
         zahlavi(radek, ctec.cislo());
       else
         radekOdpalu(radek, ctec.cislo());
@@ -186,14 +195,25 @@ class RozborCsv {
 
   // The first line that is not empty names the columns. The delimiter is the first of
   // semicolon, tab and comma that splits it into a number and a time column.
+  // A spreadsheet may name the delimiter in a line of its own before the header: "sep=;".
+  bool oddelovacZRadku(QByteArrayView radek) {
+    const QByteArrayView text = radek;  // not trimmed: the delimiter may be a tab
+    if (text.size() != 5 || !text.first(4).toByteArray().toLower().startsWith("sep=")) return false;
+    m_oddelovac = text[4];
+    m_oddelovacUrcen = true;
+    return true;
+  }
+
   void zahlavi(QByteArrayView radek, int cislo) {
     bool cisloNekde = false;
     bool casNekde = false;
     std::string pole;
-    for (const char oddelovac : {';', '\t', ','}) {
+    const std::initializer_list<char> vsechny = {';', '\t', ','};
+    const std::initializer_list<char> urceny = {m_oddelovac};
+    for (const char oddelovac : m_oddelovacUrcen ? urceny : vsechny) {
       int nejlepsiCislo = -1, sloupecCisla = -1, nejlepsiCas = -1, sloupecCasu = -1;
       PoleRadkuCsv pole_(radek, oddelovac);
-      for (int i = 0; pole_.dalsi(&pole); ++i) {
+      for (int i = 0; pole_.dalsi(pole); ++i) {
         const QString nazev = NormalizovanyNazevSloupce(text(pole));
         const int c = SynonymumCisla(nazev);
         if (c >= 0 && (nejlepsiCislo < 0 || c < nejlepsiCislo)) {
@@ -213,7 +233,8 @@ class RozborCsv {
         m_sloupecCisla = sloupecCisla;
         m_sloupecCasu = sloupecCasu;
         m_potreba = std::max(sloupecCisla, sloupecCasu) + 1;
-        m_pole.resize(m_potreba);
+        m_hodnoty.resize(m_potreba);
+        m_zasobniky.resize(m_potreba);
         m_maZahlavi = true;
         return;
       }
@@ -233,14 +254,14 @@ class RozborCsv {
   void radekOdpalu(QByteArrayView radek, int cislo) {
     PoleRadkuCsv pole(radek, m_oddelovac);
     int pocet = 0;
-    while (pocet < m_potreba && pole.dalsi(&m_pole[pocet])) ++pocet;
+    while (pocet < m_potreba && pole.dalsi(m_hodnoty[pocet], m_zasobniky[pocet])) ++pocet;
     if (pocet < m_potreba) {
       selhat(KodChybyCsv::MaloPoli, cislo,
              QStringLiteral("řádek má málo polí (%1 místo nejméně %2)").arg(pocet).arg(m_potreba));
       return;
     }
-    const std::string_view textCisla = BezMezer(m_pole[m_sloupecCisla]);
-    const std::string_view textCasu = BezMezer(m_pole[m_sloupecCasu]);
+    const std::string_view textCisla = BezMezer(m_hodnoty[m_sloupecCisla]);
+    const std::string_view textCasu = BezMezer(m_hodnoty[m_sloupecCasu]);
     if (textCisla.empty() && textCasu.empty()) return;  // a row of other columns only
 
     const std::optional<int> odpal = PrecistCisloCsv(textCisla);
@@ -251,6 +272,9 @@ class RozborCsv {
                                      QStringLiteral(" (dovoleno je 1 až 24 nebo SQ)"));
       return;
     }
+    Zaznam& zaznam = m_zaznamy[*odpal];
+    // A long script names a chain's ignition many times in the same words.
+    if (zaznam.pouzit && zaznam.jakoVSouboru == textCasu) return;
     const CasCsv cas = PrecistCasCsv(textCasu);
     if (cas.druh == CasCsv::Druh::Necitelny) {
       selhat(KodChybyCsv::NecitelnyCas, cislo,
@@ -268,7 +292,6 @@ class RozborCsv {
              QStringLiteral("interval sekvence (SQ) musí mít čas"));
       return;
     }
-    Zaznam& zaznam = m_zaznamy[*odpal];
     if (zaznam.pouzit) {
       // The same ignition named twice is one; the device fires each output only once.
       if (zaznam.cas.druh != cas.druh || zaznam.cas.nanosekundy != cas.nanosekundy)
@@ -285,16 +308,19 @@ class RozborCsv {
     zaznam.radek = cislo;
     zaznam.cas = cas;
     zaznam.text = zkraceny(textCasu);
+    zaznam.jakoVSouboru = textCasu.substr(0, 64);
   }
 
   Kodovani m_kodovani;
   std::optional<ChybaCteni> m_chyba;
   bool m_maZahlavi = false;
   char m_oddelovac = ';';
+  bool m_oddelovacUrcen = false;
   int m_sloupecCisla = 0;
   int m_sloupecCasu = 0;
   int m_potreba = 0;
-  std::vector<std::string> m_pole;
+  std::vector<std::string_view> m_hodnoty;  // the fields of the current line
+  std::vector<std::string> m_zasobniky;     // where quoted fields are taken apart
   std::array<Zaznam, PocetRadku> m_zaznamy;
 };
 

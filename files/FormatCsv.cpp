@@ -104,14 +104,14 @@ int poradi(const QString& nazev, std::initializer_list<QLatin1String> synonyma) 
 
 }  // namespace
 
-std::string_view BezMezer(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
 std::optional<int> PrecistCisloCsv(std::string_view pole) {
   const std::string_view text = BezMezer(pole);
+  // Most rows: one or two digits.
+  if (text.size() == 1 && cislice(text[0])) return text[0] - '0';
+  if (text.size() == 2 && cislice(text[0]) && cislice(text[1])) {
+    const int cislo = (text[0] - '0') * 10 + (text[1] - '0');
+    return cislo < PocetRadku ? std::optional(cislo) : std::nullopt;
+  }
   if (stejne(text, "sq") || stejne(text, "s")) return 0;
   const auto cislo = celeCislo(text);
   if (!cislo || *cislo > PocetRadku - 1) return std::nullopt;
@@ -169,29 +169,43 @@ int SynonymumCasu(const QString& nazev) {
                         QLatin1String("ignition time"), QLatin1String("effect time")});
 }
 
-bool PoleRadkuCsv::dalsi(std::string* pole) {
+bool PoleRadkuCsv::dalsi(std::string_view& pole, std::string& zasobnik) {
   if (m_hotovo) return false;
-  if (pole) pole->clear();
   const char* p = m_p;
   const char* q = p;
   while (q < m_konec && (*q == ' ' || (*q == '\t' && m_oddelovac != '\t'))) ++q;
   if (q < m_konec && *q == '"') {
     // A quote that is never closed runs to the end of the line.
+    zasobnik.clear();
     for (p = q + 1; p < m_konec; ++p) {
       if (*p == '"') {
         ++p;
         if (p == m_konec || *p != '"') break;
       }
-      if (pole) pole->push_back(*p);
+      zasobnik.push_back(*p);
     }
+    const char* zacatek = p;
+    while (p < m_konec && *p != m_oddelovac) ++p;
+    zasobnik.append(zacatek, p - zacatek);
+    pole = zasobnik;
+  } else {
+    // Fields are short: a plain loop beats a library search here.
+    const char* zacatek = p;
+    while (p < m_konec && *p != m_oddelovac) ++p;
+    pole = std::string_view(zacatek, p - zacatek);
   }
-  const char* zacatek = p;
-  while (p < m_konec && *p != m_oddelovac) ++p;
-  if (pole) pole->append(zacatek, p - zacatek);
   if (p == m_konec)
     m_hotovo = true;
   else
     m_p = p + 1;
+  return true;
+}
+
+bool PoleRadkuCsv::dalsi(std::string& pole) {
+  std::string_view pohled;
+  std::string zasobnik;
+  if (!dalsi(pohled, zasobnik)) return false;
+  pole.assign(pohled);
   return true;
 }
 

@@ -52,9 +52,11 @@ class PoleRadkuCsv {
  public:
   PoleRadkuCsv(QByteArrayView radek, char oddelovac)
       : m_p(radek.data()), m_konec(radek.data() + radek.size()), m_oddelovac(oddelovac) {}
-  // Reads the next field into `pole` without its quotes, or skips it when `pole` is null.
-  // False when the line has no more fields.
-  bool dalsi(std::string* pole);
+  // Reads the next field without its quotes into `pole`: a view of the line, or of
+  // `zasobnik` when the field was quoted. False when the line has no more fields.
+  bool dalsi(std::string_view& pole, std::string& zasobnik);
+  // The same, as a copy.
+  bool dalsi(std::string& pole);
 
  private:
   const char* m_p;
@@ -64,7 +66,11 @@ class PoleRadkuCsv {
 };
 
 // `text` without the blanks (spaces and tabs) around it.
-std::string_view BezMezer(std::string_view text);
+inline std::string_view BezMezer(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
 
 // The file for the live values of `odpaly`: a byte-order mark and the header, then the
 // sequence interval as "SQ;mm:ss.dd" and the firings 01 to 24 by number, each line with

@@ -96,7 +96,7 @@ TEST(PoleRadkuCsvTest, SplitsOutsideQuotes) {
     PoleRadkuCsv cteni(radek, oddelovac);
     std::vector<std::string> vysledek;
     std::string jedno;
-    while (cteni.dalsi(&jedno)) vysledek.push_back(jedno);
+    while (cteni.dalsi(jedno)) vysledek.push_back(jedno);
     return vysledek;
   };
   using V = std::vector<std::string>;
