@@ -4,10 +4,13 @@
 #include "files/Windows1250.h"
 #include "state/Aplikace.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
 namespace {
+
+constexpr qint64 kBlok = 64 * 1024;
 
 // The lines of a file read in blocks. A line ends at CR LF, a lone CR or a lone LF: tables
 // come from every system. Only the block and the line being read are held.
@@ -15,7 +18,11 @@ class CtecRadku {
  public:
   enum class Stav { Radek, Konec, Chyba, PrilisVelky };
 
-  explicit CtecRadku(FileReader& soubor) : m_soubor(soubor), m_data(64 * 1024) {}
+  // A small file gets a block of its own size, a large one blocks of 64 KiB.
+  explicit CtecRadku(FileReader& soubor)
+      : m_soubor(soubor),
+        m_data(static_cast<size_t>(
+            soubor.size() < 0 ? kBlok : std::clamp<qint64>(soubor.size() + 1, 256, kBlok))) {}
 
   // The next line, valid until the next call.
   Stav dalsi(QByteArrayView& radek) {
