@@ -191,7 +191,12 @@ class RozborCsv {
   QString zkraceny(std::string_view bajty) const {
     constexpr size_t kNejvic = 40;
     if (bajty.size() <= kNejvic) return text(bajty);
-    return text(bajty.substr(0, kNejvic)) + QStringLiteral("…");
+    size_t delka = kNejvic;
+    // Not inside a character of UTF-8: its continuation bytes are 10xxxxxx.
+    while (m_kodovani != Kodovani::Windows1250 && delka > 0 &&
+           (static_cast<unsigned char>(bajty[delka]) & 0xC0) == 0x80)
+      --delka;
+    return text(bajty.substr(0, delka)) + QStringLiteral("…");
   }
   QString citace(std::string_view bajty) const { return VUvozovkach(zkraceny(bajty)); }
 

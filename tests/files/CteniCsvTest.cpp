@@ -132,6 +132,10 @@ const Pripad kPripady[] = {
      Ocekavana{114, 2,
                "neznámé číslo odpalu \"9999999999999999999999999999999999999999…\" (dovoleno je "
                "1 až 24 nebo SQ)"}},
+    {"LongValueShortenedBetweenCharacters",
+     "Odpal;Čas\r\n1;" + QByteArray(39, 'x') + "čč\r\n",
+     {},
+     Ocekavana{116, 2, "nečitelný časový údaj \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…\""}},
     {"DifferentTimes",
      "Odpal;Čas\r\n5;1.00\r\n\r\n5;1.05\r\n",
      {},
