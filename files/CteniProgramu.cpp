@@ -17,27 +17,29 @@ std::optional<ChybaCteni> NacistPolozkyProgramu(FileSystem& soubory, const QStri
   return std::nullopt;
 }
 
-MessageBox ZpravaChybyCteniProgramu(const ChybaCteni& chyba, const QString& cesta) {
-  const QString otazka = QStringLiteral("Chcete zkusit otevřít tento soubor znovu ?");
+QString CoSeStaloPriCteni(const ChybaCteni& chyba, const QString& cesta) {
+  if (chyba.faze == FazeCteni::Otevirani)
+    return QStringLiteral("Došlo k chybě při otevírání souboru ") + VUvozovkach(cesta) +
+           QStringLiteral(" !");
+  if (chyba.format == FormatSouboru::Csv) {
+    QString text = QStringLiteral("Došlo k chybě při načítání souboru ") + VUvozovkach(cesta);
+    if (chyba.radek > 0) text += QStringLiteral(" na řádku ") + QString::number(chyba.radek);
+    if (!chyba.duvod.isEmpty()) text += QStringLiteral(" - ") + chyba.duvod;
+    return text + QStringLiteral(" !");
+  }
   const QString polozka =
       QStringLiteral("Došlo k chybě při načítání položky číslo ") + QString::number(chyba.polozka);
-  const QString pripona = QStringLiteral(" - chyba při načítání souboru");
-  switch (chyba.faze) {
-    case FazeCteni::Otevirani:
-      return NabidkaOpakovani(QStringLiteral(" - chyba při otevírání souboru"),
-                              QStringLiteral("Došlo k chybě při otevírání souboru ") +
-                                  VUvozovkach(cesta) + QStringLiteral(" !"),
-                              chyba.kod, chyba.popis, otazka);
-    case FazeCteni::Nacitani:
-      return NabidkaOpakovani(pripona,
-                              polozka + QStringLiteral(" - položka v souboru zcela chybí !"),
-                              chyba.kod, chyba.popis, otazka);
-    case FazeCteni::Kontrola:
-      return NabidkaOpakovani(pripona,
-                              polozka + QStringLiteral(" - ") + chyba.duvod + QStringLiteral(" !"),
-                              chyba.kod, chyba.popis, otazka);
-  }
-  Q_UNREACHABLE();
+  if (chyba.faze == FazeCteni::Nacitani)
+    return polozka + QStringLiteral(" - položka v souboru zcela chybí !");
+  return polozka + QStringLiteral(" - ") + chyba.duvod + QStringLiteral(" !");
+}
+
+MessageBox ZpravaChybyCteniProgramu(const ChybaCteni& chyba, const QString& cesta) {
+  const QString pripona = chyba.faze == FazeCteni::Otevirani
+                              ? QStringLiteral(" - chyba při otevírání souboru")
+                              : QStringLiteral(" - chyba při načítání souboru");
+  return NabidkaOpakovani(pripona, CoSeStaloPriCteni(chyba, cesta), chyba.kod, chyba.popis,
+                          QStringLiteral("Chcete zkusit otevřít tento soubor znovu ?"));
 }
 
 MessageBox ZpravaProgramNebylNacten() {

@@ -36,14 +36,19 @@ std::optional<ChybaPolozky> ZkontrolovatPolozku(const Line& radek, int k, RadekO
   return std::nullopt;
 }
 
+const RadekOdpalu* RadekSCislem(const Odpaly& odpaly, int cislo) {
+  const auto radek = std::find_if(odpaly.begin(), odpaly.end(), [cislo](const RadekOdpalu& r) {
+    bool platne = false;
+    return r.number.live.toInt(&platne) == cislo && platne;
+  });
+  return radek == odpaly.end() ? nullptr : &*radek;
+}
+
 QByteArrayList RadkySouboruProgramu(const Odpaly& odpaly) {
   QByteArrayList radky;
   for (int k = 0; k < PocetRadku; ++k) {
-    const auto radek = std::find_if(odpaly.begin(), odpaly.end(), [k](const RadekOdpalu& r) {
-      bool cislo = false;
-      return r.number.live.toInt(&cislo) == k && cislo;
-    });
-    if (radek == odpaly.end()) continue;
+    const RadekOdpalu* radek = RadekSCislem(odpaly, k);
+    if (!radek) continue;
     const QString& cas = radek->time.live;
     const QString text = radek->number.live + kOddelovac + cas.mid(0, 2) + kOddelovac +
                          cas.mid(2, 2) + kOddelovac + cas.mid(4, 2);

@@ -15,8 +15,10 @@
 
 inline constexpr int DelkaPolozky = 11;
 
-// The file dialogs' filter: description and pattern joined by "|".
-inline const QString FiltrProgramu = QStringLiteral("Program DVX09  (*.d09) |*.d09");
+// The file dialogs' filter: description and pattern pairs joined by "|". The device's own
+// file comes first and is chosen at the start; a table is the other choice.
+inline const QString FiltrProgramu =
+    QStringLiteral("Program DVX09  (*.d09) |*.d09|Tabulka CSV (*.csv)|*.csv");
 
 // Why an item was refused: its code (100..103) and the reason the operator reads.
 struct ChybaPolozky {
@@ -27,6 +29,9 @@ struct ChybaPolozky {
 // Checks line `k` (0..24) of a program file and stages it as that row's number and time.
 // Nothing is staged past the first check that fails; live values are never touched.
 std::optional<ChybaPolozky> ZkontrolovatPolozku(const Line& radek, int k, RadekOdpalu& cil);
+
+// The first of rows 0..24 whose live number has the value `cislo`, or null.
+const RadekOdpalu* RadekSCislem(const Odpaly& odpaly, int cislo);
 
 // The lines of the file for the live values of `odpaly`, each with its CR LF: for every
 // firing number 0..24 the first row that carries it. A number no row carries is skipped.

@@ -1,9 +1,8 @@
 #include "files/PrikazyProgramu.h"
 
 #include "app/Prostredi.h"
-#include "files/CteniProgramu.h"
 #include "files/FormatProgramu.h"
-#include "files/ZapisProgramu.h"
+#include "files/ProgramNaDisku.h"
 #include "platform/BusyPointer.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
@@ -16,21 +15,24 @@ void OtevritProgramZDisku(OknoPrikazu& okno, Prostredi& prostredi) {
   if (!cesta) return;
 
   Odpaly& odpaly = okno.modul().odpaly;
+  VysledekCteni vysledek;
   for (;;) {
-    std::optional<ChybaCteni> chyba;
     {
       BusyPointerGuard busy(prostredi.busy);
-      chyba = NacistPolozkyProgramu(prostredi.soubory, *cesta, odpaly);
+      vysledek = NacistProgram(prostredi.soubory, *cesta, odpaly);
     }
-    if (!chyba) break;
-    // The file is closed by now; Yes reads it again from its first item.
-    if (prostredi.zpravy.show(ZpravaChybyCteniProgramu(*chyba, *cesta)) != Answer::Yes) {
+    if (!vysledek.chyba) break;
+    // The file is closed by now; Yes reads it again from its start.
+    if (prostredi.zpravy.show(ZpravaChybyCteniProgramu(*vysledek.chyba, *cesta)) != Answer::Yes) {
       prostredi.zpravy.show(ZpravaProgramNebylNacten());
       return;
     }
   }
   PotvrditPripraveneRadky(odpaly);
   okno.SetriditAPrekreslit();
+  // Shown over the loaded program, so the operator can compare.
+  if (!vysledek.zaokrouhlene.empty())
+    prostredi.zpravy.show(ZpravaZaokrouhleni(vysledek.zaokrouhlene, *cesta));
 }
 
 void UlozitProgramNaDisk(OknoPrikazu& okno, Prostredi& prostredi) {

@@ -1,6 +1,8 @@
 #include "files/ZapisProgramu.h"
 
+#include "files/FormatCsv.h"
 #include "files/FormatProgramu.h"
+#include "files/FormatSouboru.h"
 #include "files/ZpravaOSelhani.h"
 #include "state/Aplikace.h"
 
@@ -9,7 +11,10 @@ std::optional<ChybaZapisu> ZapsatProgram(FileSystem& soubory, const QString& ces
   FileError chyba;
   const std::unique_ptr<FileWriter> soubor = soubory.openForWriting(cesta, chyba);
   if (!soubor) return ChybaZapisu{FazeZapisu::Vytvareni, chyba};
-  for (const QByteArray& radek : RadkySouboruProgramu(odpaly))
+  const QByteArrayList radky = FormatSouboruProgramu(cesta) == FormatSouboru::Csv
+                                   ? RadkySouboruCsv(odpaly)
+                                   : RadkySouboruProgramu(odpaly);
+  for (const QByteArray& radek : radky)
     if (!soubor->write(radek, chyba)) return ChybaZapisu{FazeZapisu::Zapis, chyba};
   if (!soubor->commit(chyba)) return ChybaZapisu{FazeZapisu::Zapis, chyba};
   return std::nullopt;
@@ -22,16 +27,20 @@ MessageBox ZpravaPrepsatSoubor(const QString& cesta) {
                     MessageBox::Buttons::YesNo, MessageBox::Icon::Question};
 }
 
-MessageBox ZpravaChybyZapisuProgramu(const ChybaZapisu& chyba, const QString& cesta) {
-  const QString pripona = QStringLiteral(" - chyba při vytváření souboru");
+QString CoSeStaloPriZapisu(const ChybaZapisu& chyba, const QString& cesta) {
   const QString soubor = VUvozovkach(cesta) + QStringLiteral(" !");
   if (chyba.faze == FazeZapisu::Vytvareni)
-    return NabidkaOpakovani(
-        pripona, QStringLiteral("Došlo k chybě při vytváření souboru ") + soubor, chyba.chyba.code,
-        chyba.chyba.description, QStringLiteral("Chcete zkusit vytvořit tento soubor znovu ?"));
-  return NabidkaOpakovani(
-      pripona, QStringLiteral("Došlo k chybě při ukládání dat do souboru ") + soubor,
-      chyba.chyba.code, chyba.chyba.description, QStringLiteral("Chcete to zkusit znovu ?"));
+    return QStringLiteral("Došlo k chybě při vytváření souboru ") + soubor;
+  return QStringLiteral("Došlo k chybě při ukládání dat do souboru ") + soubor;
+}
+
+MessageBox ZpravaChybyZapisuProgramu(const ChybaZapisu& chyba, const QString& cesta) {
+  return NabidkaOpakovani(QStringLiteral(" - chyba při vytváření souboru"),
+                          CoSeStaloPriZapisu(chyba, cesta), chyba.chyba.code,
+                          chyba.chyba.description,
+                          chyba.faze == FazeZapisu::Vytvareni
+                              ? QStringLiteral("Chcete zkusit vytvořit tento soubor znovu ?")
+                              : QStringLiteral("Chcete to zkusit znovu ?"));
 }
 
 MessageBox ZpravaProgramNebylUlozen() {

@@ -14,11 +14,16 @@ struct ChybaZapisu {
   FileError chyba;
 };
 
-// Writes the live program to `cesta` by firing number. The file is replaced only once all
+// Writes the live program to `cesta` by firing number, as a table when the name ends in
+// ".csv" and as a *.d09 file otherwise. The file is replaced only once all
 // lines are written: after a failure the previous file is as it was and no partial file
 // is left.
 std::optional<ChybaZapisu> ZapsatProgram(FileSystem& soubory, const QString& cesta,
                                          const Odpaly& odpaly);
+
+// What went wrong, as one sentence naming the file: the first line of the retry question,
+// and the whole story for a front end without message boxes.
+QString CoSeStaloPriZapisu(const ChybaZapisu& chyba, const QString& cesta);
 
 // The question before a save replaces an existing file.
 MessageBox ZpravaPrepsatSoubor(const QString& cesta);

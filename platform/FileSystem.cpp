@@ -78,6 +78,14 @@ class QtFileReader : public FileReader {
     return line;  // the last line may end at the end of the file
   }
 
+  qint64 read(char* data, qint64 maxSize, FileError& error) override {
+    const qint64 read = m_file.read(data, maxSize);
+    if (read < 0) error = errorOf(m_file);
+    return read;
+  }
+
+  qint64 size() const override { return m_file.isSequential() ? -1 : m_file.size(); }
+
  private:
   QFile m_file;
 };

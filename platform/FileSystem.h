@@ -29,6 +29,12 @@ class FileReader {
   // part of the line). Keeps at most `keep` bytes of it. At the end of the file, or on a
   // read failure, returns nothing and sets `error`.
   virtual std::optional<Line> readLine(qint64 keep, FileError& error) = 0;
+  // Reads up to `maxSize` raw bytes from where the last read stopped, for readers that
+  // find their own line ends. Returns how many were read, 0 at the end of the file, or -1
+  // on a read failure, which sets `error`.
+  virtual qint64 read(char* data, qint64 maxSize, FileError& error) = 0;
+  // The size of the open file in bytes, or -1 when it has none (a device or a pipe).
+  virtual qint64 size() const = 0;
 };
 
 class FileWriter {

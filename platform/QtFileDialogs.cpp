@@ -15,13 +15,19 @@ QStringList QtNameFilters(const QString& filter) {
   return filters;
 }
 
-QString DefaultSuffix(const QString& filter) {
-  const QString first = filter.section(QLatin1Char('|'), 1, 1).section(QLatin1Char(';'), 0, 0);
+QString DefaultSuffix(const QString& filter, int index) {
+  const QString first = filter.section(QLatin1Char('|'), 2 * index + 1, 2 * index + 1)
+                            .section(QLatin1Char(';'), 0, 0);
   const qsizetype dot = first.lastIndexOf(QLatin1Char('.'));
   if (dot < 0) return {};
   const QString suffix = first.mid(dot + 1).trimmed();
   return suffix.contains(QLatin1Char('*')) || suffix.contains(QLatin1Char('?')) ? QString()
                                                                                 : suffix;
+}
+
+QString WithDefaultSuffix(const QString& path, const QString& suffix) {
+  if (suffix.isEmpty() || QFileInfo(path).fileName().contains(QLatin1Char('.'))) return path;
+  return path + QLatin1Char('.') + suffix;
 }
 
 std::optional<QString> QtFileDialogs::open(const QString& title, const QString& filter) {
@@ -38,10 +44,20 @@ std::optional<QString> QtFileDialogs::run(bool saving, const QString& title,
   // The list shows each description as written, without Qt repeating the patterns.
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setNameFilters(QtNameFilters(filter));
+  // The chosen filter gives a name typed without an extension its extension, and so
+  // decides the format the file is saved in. Qt reports the chosen filter as it shows it:
+  // blanks simplified, and without its patterns.
+  const auto chosenSuffix = [&] {
+    const QString chosen = dialog.selectedNameFilter();
+    const QStringList shown = dialog.nameFilters();
+    for (qsizetype i = 0; i < shown.size(); ++i)
+      if (chosen == shown[i] || chosen == shown[i].left(shown[i].lastIndexOf(QLatin1String(" ("))))
+        return DefaultSuffix(filter, static_cast<int>(i));
+    return DefaultSuffix(filter);
+  };
   if (saving) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(DefaultSuffix(filter));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
   } else {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -51,5 +67,7 @@ std::optional<QString> QtFileDialogs::run(bool saving, const QString& title,
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
   m_directory = QFileInfo(files.first()).absolutePath();
-  return files.first();
+  // Added here rather than by the dialog, which would keep the suffix of the filter shown
+  // first when another is chosen without a click.
+  return saving ? WithDefaultSuffix(files.first(), chosenSuffix()) : files.first();
 }

@@ -26,5 +26,10 @@ class QtFileDialogs : public FileDialogs {
 // Several patterns of one pair, separated by ";", become one space-separated list.
 QStringList QtNameFilters(const QString& filter);
 
-// The extension of the filter's first pattern ("d09"), or empty when it has none.
-QString DefaultSuffix(const QString& filter);
+// The extension of the first pattern of the filter's pair `index` ("d09" for pair 0 of
+// "Program DVX09  (*.d09) |*.d09"), or empty when it has none.
+QString DefaultSuffix(const QString& filter, int index = 0);
+
+// `path` with `.suffix` added when its name has no extension at all, as a save dialog
+// completes a name typed without one.
+QString WithDefaultSuffix(const QString& path, const QString& suffix);

@@ -1,6 +1,8 @@
 #include "app/HlavniOkno.h"
+#include "display/Geometrie.h"
 #include "files/FormatProgramu.h"
 #include "support/FakePlatform.h"
+#include "support/ObrazNaPlatne.h"
 
 #include <QAction>
 #include <QDir>
@@ -57,6 +59,22 @@ class PrikazyProgramuTest : public ::testing::Test {
     for (const RadekOdpalu& r : modul.odpaly) radky.append(r.number.live + '=' + r.time.live);
     return radky;
   }
+  // Whether the readout at `pozice` shows `cas` (mmssdd, or "------").
+  bool ukazuje(int pozice, const QString& cas) {
+    const Canvas& platno =
+        pozice == 0 ? okno.displej().PlatnoSekvence() : okno.displej().PlatnoHlavni();
+    const ZnakovaSada& ikonky = okno.displej().PracovniIkonky();
+    for (int k = 1; k <= 6; ++k) {
+      const QChar znak = cas[k - 1];
+      const QImage& obrazek =
+          znak == QLatin1Char('-') ? ikonky.pomlcka() : ikonky.cislice(znak.digitValue());
+      if (!platnoUkazuje(platno,
+                         Geometrie::zacatekCasu(pozice) + QPoint(Geometrie::posunZnaku(k), 0),
+                         obrazek))
+        return false;
+    }
+    return true;
+  }
   void otevrit() { okno.TlacitkoNahratZDisku()->click(); }
   void ulozit() { okno.MenuUlozitNaDisk()->trigger(); }
 
@@ -79,7 +97,8 @@ TEST_F(PrikazyProgramuTest, CancelledDialogsChangeNothing) {
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].title, QStringLiteral("Vyberte program k načtení ..."));
   EXPECT_EQ(shown[1].title, QStringLiteral("Uložit program jako ..."));
-  EXPECT_EQ(shown[0].filter, QStringLiteral("Program DVX09  (*.d09) |*.d09"));
+  EXPECT_EQ(shown[0].filter,
+            QStringLiteral("Program DVX09  (*.d09) |*.d09|Tabulka CSV (*.csv)|*.csv"));
   EXPECT_EQ(shown[1].filter, shown[0].filter);
 }
 
@@ -286,6 +305,95 @@ TEST_F(PrikazyProgramuTest, ProgramSortedByTimeIsSavedByNumberAndOpensAgain) {
   platform.dialogySouboru.expectOpen(cesta(QStringLiteral("druhy.d09")));
   otevrit();
   EXPECT_EQ(zobrazeneOdpaly(), poCisle);
+}
+
+TEST_F(PrikazyProgramuTest, TableOpensThroughTheCommandRoundedWithANoticeAndSavesAsATable) {
+  // As a spreadsheet in Czech settings writes it: Windows-1250, semicolons, a decimal comma.
+  zapsat(
+      "\xC8\xEDslo odpalu;Popis;\xC8"
+      "as\r\n"
+      "SQ;;1,5\r\n"
+      "3;Kulov\xE1 puma;0:05.00\r\n"
+      "1;;00:10:00\r\n"
+      "2;\"Kometa; zelen\xE1\";0:07.34\r\n",
+      QStringLiteral("ohnostroj.csv"));
+  modul.konfigurace[Polozka::Trideni].current = QStringLiteral("2");
+  platform.dialogySouboru.expectOpen(cesta(QStringLiteral("ohnostroj.csv")));
+  platform.zpravy.expect(Answer::Ok, [&](const MessageBox& box) {
+    EXPECT_EQ(box.text, QStringLiteral("Některé časy v souboru \"") +
+                            cesta(QStringLiteral("ohnostroj.csv")) +
+                            QStringLiteral("\" nebyly v krocích po 0,05 s a byly zaokrouhleny:\r"
+                                           "řádek 5, odpal 02: \"0:07.34\" → 00:07:35"));
+    EXPECT_EQ(box.title, kTitulek + QStringLiteral(" - časy byly zaokrouhleny"));
+    EXPECT_EQ(box.icon, MessageBox::Icon::Information);
+    // The program is on screen when the notice shows, sorted by time.
+    EXPECT_EQ(modul.odpaly[1].number.live, QStringLiteral("03"));
+    EXPECT_TRUE(ukazuje(2, QStringLiteral("000735")));
+  });
+  otevrit();
+  EXPECT_TRUE(platform.zpravy.allAnswered());
+  QStringList ocekavane{"00=000150", "03=000500", "02=000735", "01=001000"};
+  for (int k = 4; k < PocetRadku; ++k) ocekavane.append(CisloOdpalu(k) + QStringLiteral("=------"));
+  EXPECT_EQ(zobrazeneOdpaly(), ocekavane);
+  EXPECT_TRUE(ukazuje(0, QStringLiteral("000150")));
+  EXPECT_TRUE(ukazuje(1, QStringLiteral("000500")));
+  EXPECT_TRUE(ukazuje(3, QStringLiteral("001000")));
+  EXPECT_TRUE(ukazuje(4, QStringLiteral("------")));
+
+  platform.dialogySouboru.expectSave(cesta(QStringLiteral("kopie.csv")));
+  ulozit();
+  QByteArray ocekavany =
+      "\xEF\xBB\xBFOdpal;\xC4\x8C"
+      "as\r\nSQ;00:01.50\r\n01;00:10.00\r\n"
+      "02;00:07.35\r\n03;00:05.00\r\n";
+  for (int k = 4; k < 25; ++k) ocekavany += CisloOdpalu(k).toLatin1() + ";\r\n";
+  EXPECT_EQ(precist(QStringLiteral("kopie.csv")), ocekavany);
+
+  // Opened again, the saved table is the same program, without a notice.
+  NastavitVychoziOdpaly(modul.odpaly);
+  platform.dialogySouboru.expectOpen(cesta(QStringLiteral("kopie.csv")));
+  otevrit();
+  EXPECT_EQ(zobrazeneOdpaly(), ocekavane);
+}
+
+TEST_F(PrikazyProgramuTest, ProgramFileConvertedToATableAndBackIsTheSameFile) {
+  const QByteArray puvodni = programovySoubor("05:99:59:95");
+  zapsat(puvodni);
+  platform.dialogySouboru.expectOpen(cesta());
+  otevrit();
+  platform.dialogySouboru.expectSave(cesta(QStringLiteral("PROGRAM.CSV")));
+  ulozit();
+  NastavitVychoziOdpaly(modul.odpaly);
+  okno.SetriditAPrekreslit();
+  platform.dialogySouboru.expectOpen(cesta(QStringLiteral("PROGRAM.CSV")));
+  otevrit();
+  platform.dialogySouboru.expectSave(cesta(QStringLiteral("zpet.d09")));
+  ulozit();
+  EXPECT_EQ(precist(QStringLiteral("zpet.d09")), puvodni);
+}
+
+TEST_F(PrikazyProgramuTest, RefusedTableNamesTheFileAndTheLineAndLeavesTheProgram) {
+  zapsat(
+      "Odpal;\xC4\x8C"
+      "as\r\n1;1.00\r\n25;2.00\r\n",
+      QStringLiteral("chybny.csv"));
+  const QStringList predtim = zobrazeneOdpaly();
+  platform.dialogySouboru.expectOpen(cesta(QStringLiteral("chybny.csv")));
+  platform.zpravy.expectBox(
+      QStringLiteral("Došlo k chybě při načítání souboru \"") +
+          cesta(QStringLiteral("chybny.csv")) +
+          QStringLiteral("\" na řádku 3 - neznámé číslo odpalu \"25\" (dovoleno je 1 až 24 nebo "
+                         "SQ) !\r") +
+          kRadekChybyAplikace.arg(114) +
+          QStringLiteral("\rChcete zkusit otevřít tento soubor znovu ?"),
+      kTitulek + QStringLiteral(" - chyba při načítání souboru"), Answer::No);
+  platform.zpravy.expectBox(
+      QStringLiteral("Při načítání programu došlo k chybě a program nebyl načten !"),
+      kTitulek + QStringLiteral(" - program nebyl načten"), Answer::Ok);
+  otevrit();
+  EXPECT_TRUE(platform.zpravy.allAnswered());
+  EXPECT_EQ(zobrazeneOdpaly(), predtim);
+  EXPECT_EQ(platform.zpravy.shown().front().icon, MessageBox::Icon::Exclamation);
 }
 
 }  // namespace

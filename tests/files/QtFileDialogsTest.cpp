@@ -15,8 +15,17 @@ namespace {
 
 TEST(QtFileDialogsTest, FilterBecomesQtsNameFiltersAndSuffix) {
   EXPECT_EQ(QtNameFilters(FiltrProgramu),
-            QStringList{QStringLiteral("Program DVX09  (*.d09)  (*.d09)")});
+            (QStringList{QStringLiteral("Program DVX09  (*.d09)  (*.d09)"),
+                         QStringLiteral("Tabulka CSV (*.csv) (*.csv)")}));
   EXPECT_EQ(DefaultSuffix(FiltrProgramu), QStringLiteral("d09"));
+  EXPECT_EQ(DefaultSuffix(FiltrProgramu, 1), QStringLiteral("csv"));
+  EXPECT_EQ(DefaultSuffix(FiltrProgramu, 2), QString());
+  EXPECT_EQ(WithDefaultSuffix(QStringLiteral("/a.b/ohnostroj"), QStringLiteral("csv")),
+            QStringLiteral("/a.b/ohnostroj.csv"));
+  EXPECT_EQ(WithDefaultSuffix(QStringLiteral("/a/ohnostroj.D09"), QStringLiteral("csv")),
+            QStringLiteral("/a/ohnostroj.D09"));
+  EXPECT_EQ(WithDefaultSuffix(QStringLiteral("/a/ohnostroj"), QString()),
+            QStringLiteral("/a/ohnostroj"));
   const QString dva = QStringLiteral("Texty|*.txt;*.log|Vše|*.*");
   EXPECT_EQ(QtNameFilters(dva),
             (QStringList{QStringLiteral("Texty (*.txt *.log)"), QStringLiteral("Vše (*.*)")}));
@@ -27,7 +36,10 @@ TEST(QtFileDialogsTest, FilterBecomesQtsNameFiltersAndSuffix) {
 // Answers the next file dialog as an operator would: types `name` in `dir` and presses
 // the accept button (or cancels when `name` is empty). Fails the test if Qt then asks
 // its own overwrite question, and answers that with No so nothing hangs.
-void odpovedet(const QString& dir, const QString& name, QString* directoryShown = nullptr) {
+// `filter`, when given, is the filter the operator picks first; `filtersShown` receives
+// the filters the dialog offered, the selected one first.
+void odpovedet(const QString& dir, const QString& name, QString* directoryShown = nullptr,
+               const QString& filter = {}, QStringList* filtersShown = nullptr) {
   QTimer::singleShot(0, [=] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!dialog) {
@@ -36,6 +48,9 @@ void odpovedet(const QString& dir, const QString& name, QString* directoryShown 
       return;
     }
     if (directoryShown) *directoryShown = dialog->directory().absolutePath();
+    if (filtersShown)
+      *filtersShown = QStringList{dialog->selectedNameFilter()} + dialog->nameFilters();
+    if (!filter.isEmpty()) dialog->selectNameFilter(filter);
     if (name.isEmpty()) {
       dialog->reject();
       return;
@@ -85,6 +100,35 @@ TEST(QtFileDialogsTest, OpenReturnsTheChosenFileOrNothingAndRemembersTheFolder) 
   EXPECT_EQ(dialogs.open(QStringLiteral("Vyberte program k načtení ..."), FiltrProgramu),
             std::nullopt);
   EXPECT_EQ(shown, QDir(dir.path()).absolutePath());
+}
+
+TEST(QtFileDialogsTest, BothFormatsOfferedAndTheChosenFilterGivesTheSuffix) {
+  QTemporaryDir dir;
+  // As Qt keeps them: blanks simplified; the chosen one as shown, without its patterns.
+  const QString d09 = QStringLiteral("Program DVX09 (*.d09) (*.d09)");
+  const QString csv = QStringLiteral("Tabulka CSV (*.csv) (*.csv)");
+  const QString d09Shown = QStringLiteral("Program DVX09 (*.d09)");
+  QtFileDialogs dialogs;
+  QStringList shown;
+  odpovedet(dir.path(), QStringLiteral("ohnostroj"), nullptr, csv, &shown);
+  EXPECT_EQ(dialogs.save(QStringLiteral("Uložit program jako ..."), FiltrProgramu),
+            QDir(dir.path()).filePath(QStringLiteral("ohnostroj.csv")));
+  EXPECT_EQ(shown, (QStringList{d09Shown, d09, csv}));
+
+  // A name with a suffix stays as typed, whichever filter is chosen.
+  odpovedet(dir.path(), QStringLiteral("silvestr.CSV"));
+  EXPECT_EQ(dialogs.save(QStringLiteral("Uložit program jako ..."), FiltrProgramu),
+            QDir(dir.path()).filePath(QStringLiteral("silvestr.CSV")));
+
+  const QString path = QDir(dir.path()).filePath(QStringLiteral("a.csv"));
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  shown.clear();
+  odpovedet(dir.path(), QStringLiteral("a.csv"), nullptr, csv, &shown);
+  EXPECT_EQ(dialogs.open(QStringLiteral("Vyberte program k načtení ..."), FiltrProgramu), path);
+  EXPECT_EQ(shown, (QStringList{d09Shown, d09, csv}));
 }
 
 }  // namespace

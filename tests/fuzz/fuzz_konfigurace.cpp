@@ -7,39 +7,13 @@
 #include "config/PlatnyCas.h"
 #include "platform/FileSystem.h"
 #include "state/HlavniModul.h"
+#include "support/MemoryFileSystem.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <set>
 
 namespace {
-
-// Lines from memory, ended like the file reader's: CR LF or a lone CR.
-class BajtovyCtenar : public FileReader {
- public:
-  explicit BajtovyCtenar(QByteArray bajty) : m_bajty(std::move(bajty)) {}
-  std::optional<Line> readLine(qint64 keep, FileError& error) override {
-    if (m_pozice >= m_bajty.size()) {
-      error = FileError{FileErrorCode::EndOfFile, QStringLiteral("end")};
-      return std::nullopt;
-    }
-    Line line;
-    while (m_pozice < m_bajty.size()) {
-      const char c = m_bajty[m_pozice++];
-      if (c == '\r') {
-        if (m_pozice < m_bajty.size() && m_bajty[m_pozice] == '\n') ++m_pozice;
-        return line;
-      }
-      if (line.length < keep) line.head.append(c);
-      ++line.length;
-    }
-    return line;
-  }
-
- private:
-  QByteArray m_bajty;
-  qsizetype m_pozice = 0;
-};
 
 void pozadovat(bool podminka) {
   if (!podminka) std::abort();
@@ -96,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Odpaly pred = modul.odpaly;
   const Konfigurace predKonfigurace = modul.konfigurace;
 
-  BajtovyCtenar ctenar(vstup(data, size));
-  const auto chyba = RozebratKonfiguraci(ctenar, modul.odpaly, modul.konfigurace);
+  const auto ctenar = MemoryFileReader(vstup(data, size));
+  const auto chyba = RozebratKonfiguraci(*ctenar, modul.odpaly, modul.konfigurace);
 
   for (int i = 0; i < PocetRadku; ++i) {
     pozadovat(modul.odpaly[i].number.live == pred[i].number.live);
@@ -116,8 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Whatever was accepted survives a write and a read unchanged.
   HlavniModul znovu;
   vychozi(znovu);
-  BajtovyCtenar zapsany(ObsahKonfigurace(1, modul.odpaly, modul.konfigurace, 42).join());
-  pozadovat(!RozebratKonfiguraci(zapsany, znovu.odpaly, znovu.konfigurace));
+  const auto zapsany =
+      MemoryFileReader(ObsahKonfigurace(1, modul.odpaly, modul.konfigurace, 42).join());
+  pozadovat(!RozebratKonfiguraci(*zapsany, znovu.odpaly, znovu.konfigurace));
   PotvrditKonfiguraci(znovu.odpaly, znovu.konfigurace);
   for (int i = 0; i < PocetRadku; ++i) {
     pozadovat(znovu.odpaly[i].number.live == modul.odpaly[i].number.live);

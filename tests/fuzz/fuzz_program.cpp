@@ -6,10 +6,7 @@
 #include "config/PlatnyCas.h"
 #include "files/CteniProgramu.h"
 #include "files/FormatProgramu.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include "support/MemoryFileSystem.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -85,19 +82,12 @@ QByteArray editedProgram(const QByteArray& edits) {
   return radky.join();
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  require(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  require(file.write(bytes) == bytes.size());
-}
-
-void check(const QString& path, const QByteArray& bytes) {
-  writeFile(path, bytes);
+void check(MemoryFileSystem& soubory, const QString& path, const QByteArray& bytes) {
+  soubory.files.insert(path, bytes);
   Odpaly odpaly;
   NastavitVychoziOdpaly(odpaly);
   odpaly[0].time.live = QStringLiteral("000500");
   const Odpaly before = odpaly;
-  QtFileSystem soubory;
 
   if (const auto chyba = NacistPolozkyProgramu(soubory, path, odpaly)) {
     for (int i = 0; i < PocetRadku; ++i) {
@@ -113,7 +103,7 @@ void check(const QString& path, const QByteArray& bytes) {
   requireValidTable(odpaly);
 
   // What was accepted is written back line for line and reads again as the same table.
-  writeFile(path, RadkySouboruProgramu(odpaly).join());
+  soubory.files.insert(path, RadkySouboruProgramu(odpaly).join());
   Odpaly again;
   require(!NacistPolozkyProgramu(soubory, path, again));
   PotvrditPripraveneRadky(again);
@@ -126,11 +116,11 @@ void check(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static QTemporaryDir dir;
-  static const QString path = QDir(dir.path()).filePath(QStringLiteral("fuzz.d09"));
+  static MemoryFileSystem soubory;
+  static const QString path = QStringLiteral("fuzz.d09");
 
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  check(path, bytes);
-  check(path, editedProgram(bytes));
+  check(soubory, path, bytes);
+  check(soubory, path, editedProgram(bytes));
   return 0;
 }

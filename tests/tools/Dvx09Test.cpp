@@ -126,11 +126,31 @@ TEST_F(Dvx09Test, ShowPrintsTheProgramInFiringNumberOrder) {
   EXPECT_EQ(beh.vystup.split(QLatin1Char('\n'), Qt::SkipEmptyParts), ocekavane);
 }
 
-TEST_F(Dvx09Test, ConvertKeepsEveryByte) {
-  const QString kopie = cesta(QStringLiteral("kopie.d09"));
-  const Beh beh = spustit({QStringLiteral("convert"), ukazka, kopie});
-  EXPECT_EQ(beh.kod, 0) << beh.chyby.toStdString();
-  EXPECT_EQ(obsah(kopie), obsah(ukazka));
+// *.d09 to a table and back, by the names' suffixes, gives the same bytes; a table's
+// times off the 0.05 s grid are rounded and listed, as the windows list them.
+TEST_F(Dvx09Test, ConvertToATableAndBackKeepsEveryByte) {
+  const QString tabulka = cesta(QStringLiteral("ukazka.CSV"));
+  const QString zpet = cesta(QStringLiteral("zpet.d09"));
+  const Beh tam = spustit({QStringLiteral("convert"), ukazka, tabulka});
+  EXPECT_EQ(tam.kod, 0) << tam.chyby.toStdString();
+  EXPECT_TRUE(
+      obsah(tabulka).startsWith("\xEF\xBB\xBFOdpal;\xC4\x8C"
+                                "as\r\nSQ;00:02.50\r\n"));
+  const Beh zpatky = spustit({QStringLiteral("convert"), tabulka, zpet});
+  EXPECT_EQ(zpatky.kod, 0) << zpatky.chyby.toStdString();
+  EXPECT_EQ(obsah(zpet), obsah(ukazka));
+
+  const QString export_ = cesta(QStringLiteral("export.csv"));
+  QFile soubor(export_);
+  ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+  soubor.write("Cue,Event Time\r\n7,1.07\r\nSQ,2.5\r\n");
+  soubor.close();
+  const Beh zaokrouhleny = spustit({QStringLiteral("show"), export_});
+  EXPECT_EQ(zaokrouhleny.kod, 0) << zaokrouhleny.chyby.toStdString();
+  EXPECT_TRUE(zaokrouhleny.vystup.startsWith(QStringLiteral("SQ 00:02:50\n01 --:--:--\n")));
+  EXPECT_TRUE(zaokrouhleny.vystup.contains(QStringLiteral("\n07 00:01:05\n")));
+  EXPECT_EQ(zaokrouhleny.chyby.count(QLatin1Char('\n')), 2) << zaokrouhleny.chyby.toStdString();
+  EXPECT_TRUE(zaokrouhleny.chyby.contains(QStringLiteral("\"1.07\" → 00:01:05")));
 }
 
 // A file that fails its checks stops every command before anything is written or sent:
@@ -163,6 +183,19 @@ TEST_F(Dvx09Test, DamagedFileEndsWithCode2AndWritesNothing) {
   EXPECT_EQ(obsah(stary), obsah(ukazka));
   EXPECT_FALSE(QFile::exists(novy));
   EXPECT_EQ(QDir(adresar.path()).entryList(QDir::Files).size(), 5) << "no stray file";
+
+  const QString vadnaTabulka = cesta(QStringLiteral("vadna.csv"));
+  QFile tabulka(vadnaTabulka);
+  ASSERT_TRUE(tabulka.open(QIODevice::WriteOnly));
+  tabulka.write("Cue;Time\r\n1;1.00\r\n30;3\r\n");
+  tabulka.close();
+  const Beh radek = spustit({QStringLiteral("convert"), vadnaTabulka, stary});
+  EXPECT_EQ(radek.kod, 2);
+  EXPECT_EQ(radek.chyby, QStringLiteral("dvx09: Došlo k chybě při načítání souboru \"") +
+                             vadnaTabulka +
+                             QStringLiteral("\" na řádku 3 - neznámé číslo odpalu \"30\" (dovoleno "
+                                            "je 1 až 24 nebo SQ) !\n"));
+  EXPECT_EQ(obsah(stary), obsah(ukazka));
 
   const Beh chybi = spustit({QStringLiteral("show"), cesta(QStringLiteral("zadny.d09"))});
   EXPECT_EQ(chybi.kod, 2);

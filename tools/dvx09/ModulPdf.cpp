@@ -26,10 +26,12 @@ extern "C" Q_DECL_EXPORT int dvx09_tisknoutDoPdf(int& argc, char** argv,
   QtFileSystem soubory;
   Odpaly odpaly;
   NastavitVychoziOdpaly(odpaly);
-  if (const auto chyba = NacistSouborProgramu(soubory, argumenty.soubory[0], odpaly)) {
-    nahlasit(*chyba);
+  const NacteniSouboru nacteni = NacistSouborProgramu(soubory, argumenty.soubory[0], odpaly);
+  if (nacteni.chyba) {
+    nahlasit(*nacteni.chyba);
     return KodUkonceni::ChybaSouboru;
   }
+  for (const QString& radek : nacteni.zaokrouhleni) nahlasit(radek);
 
   PdfPrinter pdf(argumenty.vystup, NadpisTisku);
   PrintError chyba;

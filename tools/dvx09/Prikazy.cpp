@@ -114,10 +114,12 @@ int overit(ProstrediNastroje& p, HlavniModul& modul, const Port& vybrany) {
 }
 
 int nacist(ProstrediNastroje& p, const QString& cesta, HlavniModul& modul) {
-  if (const auto chyba = NacistSouborProgramu(p.soubory, cesta, modul.odpaly)) {
-    nahlasit(p, *chyba);
+  const NacteniSouboru nacteni = NacistSouborProgramu(p.soubory, cesta, modul.odpaly);
+  if (nacteni.chyba) {
+    nahlasit(p, *nacteni.chyba);
     return KodUkonceni::ChybaSouboru;
   }
+  for (const QString& radek : nacteni.zaokrouhleni) nahlasit(p, radek);
   return KodUkonceni::Uspech;
 }
 

@@ -1,24 +1,27 @@
 #include "SouborProgramu.h"
 
 #include "Vypis.h"
-#include "files/CteniProgramu.h"
-#include "files/ZapisProgramu.h"
+#include "files/ProgramNaDisku.h"
 #include "state/Aplikace.h"
 
-std::optional<QString> NacistSouborProgramu(FileSystem& soubory, const QString& cesta,
-                                            Odpaly& odpaly) {
-  const std::optional<ChybaCteni> chyba = NacistPolozkyProgramu(soubory, cesta, odpaly);
-  if (!chyba) {
+NacteniSouboru NacistSouborProgramu(FileSystem& soubory, const QString& cesta, Odpaly& odpaly) {
+  const VysledekCteni vysledek = NacistProgram(soubory, cesta, odpaly);
+  if (!vysledek.chyba) {
     PotvrditPripraveneRadky(odpaly);
-    return std::nullopt;
+    NacteniSouboru nacteni;
+    if (!vysledek.zaokrouhlene.empty())
+      nacteni.zaokrouhleni =
+          TextZaokrouhleni(vysledek.zaokrouhlene, cesta).split(QLatin1Char('\r'));
+    return nacteni;
   }
-  // The error line would only repeat that the program refused the item; the reason says why.
-  QString radek = JednimRadkem(ZpravaChybyCteniProgramu(*chyba, cesta).text,
-                               chyba->faze != FazeCteni::Kontrola);
-  // Only the message about opening names the file itself.
-  if (chyba->faze != FazeCteni::Otevirani)
+  const ChybaCteni& chyba = *vysledek.chyba;
+  // A refused item or line has its reason in the text; the error line would only repeat
+  // that the program refused it. A failure of the system has its reason there.
+  QString radek =
+      JednimRadkem(ZpravaChybyCteniProgramu(chyba, cesta).text, chyba.faze != FazeCteni::Kontrola);
+  if (!radek.contains(VUvozovkach(cesta)))
     radek = VUvozovkach(cesta) + QStringLiteral(": ") + radek;
-  return radek;
+  return NacteniSouboru{radek, {}};
 }
 
 std::optional<QString> UlozitSouborProgramu(FileSystem& soubory, const QString& cesta,

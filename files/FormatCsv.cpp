@@ -1,0 +1,228 @@
+#include "files/FormatCsv.h"
+
+#include "files/FormatProgramu.h"
+
+#include <array>
+
+namespace {
+
+constexpr qint64 kNanoZaSekundu = 1'000'000'000;
+constexpr qint64 kKrok = 50'000'000;                               // the device's 0.05 s
+constexpr qint64 kNejvetsiKrok = (99 * 6000 + 59 * 100 + 95) / 5;  // 99:59:95
+// Integer parts are held up to this; anything larger is far out of range anyway, and the
+// cap keeps hours times nanoseconds inside 64 bits.
+constexpr qint64 kStrop = 999'999;
+
+bool cislice(char c) { return c >= '0' && c <= '9'; }
+
+bool jenCislice(std::string_view text) {
+  if (text.empty()) return false;
+  for (const char c : text)
+    if (!cislice(c)) return false;
+  return true;
+}
+
+// Digits as a number, held at kStrop when larger. Nothing when not all digits.
+std::optional<qint64> celeCislo(std::string_view text) {
+  if (!jenCislice(text)) return std::nullopt;
+  qint64 hodnota = 0;
+  for (const char c : text) hodnota = std::min(kStrop, hodnota * 10 + (c - '0'));
+  return hodnota;
+}
+
+// "ss", "ss.fff" or "ss,fff" in nanoseconds. `dveCislice`: the whole seconds are exactly
+// two digits below 60, as after a colon.
+std::optional<qint64> sekundy(std::string_view text, bool dveCislice) {
+  const size_t carka = text.find_first_of(".,");
+  const std::string_view cele = text.substr(0, carka);
+  const auto hodnota = celeCislo(cele);
+  if (!hodnota || (dveCislice && (cele.size() != 2 || *hodnota >= 60))) return std::nullopt;
+  qint64 zlomek = 0;
+  if (carka != std::string_view::npos) {
+    const std::string_view desetinna = text.substr(carka + 1);
+    if (!jenCislice(desetinna) || desetinna.size() > 9) return std::nullopt;
+    for (size_t i = 0; i < 9; ++i)
+      zlomek = zlomek * 10 + (i < desetinna.size() ? desetinna[i] - '0' : 0);
+  }
+  return *hodnota * kNanoZaSekundu + zlomek;
+}
+
+// Two digits below `mez`.
+std::optional<qint64> dveCislice(std::string_view text, qint64 mez) {
+  const auto hodnota = celeCislo(text);
+  if (!hodnota || text.size() != 2 || *hodnota >= mez) return std::nullopt;
+  return hodnota;
+}
+
+// The time in nanoseconds, or nothing when it is in none of the notations.
+std::optional<qint64> nanosekundy(std::string_view text) {
+  std::array<std::string_view, 3> casti;
+  size_t pocet = 0;
+  for (;;) {
+    const size_t dvojtecka = text.find(':');
+    if (pocet == casti.size()) return std::nullopt;
+    casti[pocet++] = text.substr(0, dvojtecka);
+    if (dvojtecka == std::string_view::npos) break;
+    text.remove_prefix(dvojtecka + 1);
+  }
+  constexpr qint64 kMinuta = 60 * kNanoZaSekundu;
+  if (pocet == 1) return sekundy(casti[0], false);
+  const auto prvni = celeCislo(casti[0]);
+  if (!prvni) return std::nullopt;
+  if (pocet == 2) {  // m:ss.ss
+    const auto s = sekundy(casti[1], true);
+    return s ? std::optional(*prvni * kMinuta + *s) : std::nullopt;
+  }
+  const bool desetinna = casti[2].find_first_of(".,") != std::string_view::npos;
+  const auto druha = dveCislice(casti[1], 60);
+  if (!druha) return std::nullopt;
+  if (!desetinna) {  // mm:ss:dd
+    const auto setiny = dveCislice(casti[2], 100);
+    if (!setiny) return std::nullopt;
+    return *prvni * kMinuta + *druha * kNanoZaSekundu + *setiny * (kNanoZaSekundu / 100);
+  }
+  const auto s = sekundy(casti[2], true);  // h:mm:ss.ss
+  if (!s) return std::nullopt;
+  return *prvni * 60 * kMinuta + *druha * kMinuta + *s;
+}
+
+bool stejne(std::string_view text, std::string_view slovo) {
+  if (text.size() != slovo.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i)
+    if ((text[i] | 0x20) != slovo[i]) return false;  // slovo is lower-case letters
+  return true;
+}
+
+int poradi(const QString& nazev, std::initializer_list<QLatin1String> synonyma) {
+  int i = 0;
+  for (const QLatin1String& synonymum : synonyma) {
+    if (nazev == synonymum) return i;
+    ++i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+std::optional<int> PrecistCisloCsv(std::string_view pole) {
+  const std::string_view text = BezMezer(pole);
+  // Most rows: one or two digits.
+  if (text.size() == 1 && cislice(text[0])) return text[0] - '0';
+  if (text.size() == 2 && cislice(text[0]) && cislice(text[1])) {
+    const int cislo = (text[0] - '0') * 10 + (text[1] - '0');
+    return cislo < PocetRadku ? std::optional(cislo) : std::nullopt;
+  }
+  if (stejne(text, "sq") || stejne(text, "s")) return 0;
+  const auto cislo = celeCislo(text);
+  if (!cislo || *cislo > PocetRadku - 1) return std::nullopt;
+  return static_cast<int>(*cislo);
+}
+
+CasCsv PrecistCasCsv(std::string_view pole) {
+  std::string_view text = BezMezer(pole);
+  CasCsv vysledek;
+  if (text.empty() || text == "------" || text == "--:--:--") return vysledek;
+  const bool zaporny = text.front() == '-';
+  if (zaporny) text.remove_prefix(1);
+  const auto hodnota = nanosekundy(text);
+  if (!hodnota) {
+    vysledek.druh = CasCsv::Druh::Necitelny;
+    return vysledek;
+  }
+  // Half a step and more goes up: times are never negative here.
+  const qint64 kroky = (*hodnota + kKrok / 2) / kKrok;
+  if ((zaporny && *hodnota != 0) || kroky > kNejvetsiKrok) {
+    vysledek.druh = CasCsv::Druh::MimoRozsah;
+    return vysledek;
+  }
+  vysledek.druh = CasCsv::Druh::Cas;
+  vysledek.nanosekundy = *hodnota;
+  vysledek.kroky = kroky;
+  vysledek.zaokrouhlen = *hodnota % kKrok != 0;
+  return vysledek;
+}
+
+QString CasCsv::cas() const {
+  if (druh != Druh::Cas) return QStringLiteral("------");
+  const qint64 setiny = kroky * 5;
+  return QStringLiteral("%1%2%3")
+      .arg(setiny / 6000, 2, 10, QLatin1Char('0'))
+      .arg(setiny / 100 % 60, 2, 10, QLatin1Char('0'))
+      .arg(setiny % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString NormalizovanyNazevSloupce(const QString& nazev) {
+  QString bezDiakritiky;
+  for (const QChar znak : nazev.normalized(QString::NormalizationForm_D))
+    if (znak.category() != QChar::Mark_NonSpacing) bezDiakritiky.append(znak);
+  return bezDiakritiky.toCaseFolded().simplified();
+}
+
+int SynonymumCisla(const QString& nazev) {
+  return poradi(nazev, {QLatin1String("odpal"), QLatin1String("cislo odpalu"),
+                        QLatin1String("cislo"), QLatin1String("cue"), QLatin1String("pin"),
+                        QLatin1String("channel"), QLatin1String("kanal")});
+}
+
+int SynonymumCasu(const QString& nazev) {
+  return poradi(nazev, {QLatin1String("cas"), QLatin1String("time"), QLatin1String("event time"),
+                        QLatin1String("ignition time"), QLatin1String("effect time")});
+}
+
+bool PoleRadkuCsv::dalsi(std::string_view& pole, std::string& zasobnik) {
+  if (m_hotovo) return false;
+  const char* p = m_p;
+  const char* q = p;
+  while (q < m_konec && (*q == ' ' || (*q == '\t' && m_oddelovac != '\t'))) ++q;
+  if (q < m_konec && *q == '"') {
+    // A quote that is never closed runs to the end of the line.
+    zasobnik.clear();
+    for (p = q + 1; p < m_konec; ++p) {
+      if (*p == '"') {
+        ++p;
+        if (p == m_konec || *p != '"') break;
+      }
+      zasobnik.push_back(*p);
+    }
+    const char* zacatek = p;
+    while (p < m_konec && *p != m_oddelovac) ++p;
+    zasobnik.append(zacatek, p - zacatek);
+    pole = zasobnik;
+  } else {
+    // Fields are short: a plain loop beats a library search here.
+    const char* zacatek = p;
+    while (p < m_konec && *p != m_oddelovac) ++p;
+    pole = std::string_view(zacatek, p - zacatek);
+  }
+  if (p == m_konec)
+    m_hotovo = true;
+  else
+    m_p = p + 1;
+  return true;
+}
+
+bool PoleRadkuCsv::dalsi(std::string& pole) {
+  std::string_view pohled;
+  std::string zasobnik;
+  if (!dalsi(pohled, zasobnik)) return false;
+  pole.assign(pohled);
+  return true;
+}
+
+QString CasProCsv(const QString& cas) {
+  if (cas == QLatin1String("------")) return {};
+  return cas.mid(0, 2) + QLatin1Char(':') + cas.mid(2, 2) + QLatin1Char('.') + cas.mid(4, 2);
+}
+
+QByteArrayList RadkySouboruCsv(const Odpaly& odpaly) {
+  // The byte-order mark makes spreadsheet programs read the file as UTF-8, so "Čas"
+  // shows as written.
+  QByteArrayList radky{QByteArray("\xEF\xBB\xBF") + QStringLiteral("Odpal;Čas\r\n").toUtf8()};
+  for (int k = 0; k < PocetRadku; ++k) {
+    const RadekOdpalu* radek = RadekSCislem(odpaly, k);
+    if (!radek) continue;
+    const QString cislo = k == 0 ? QStringLiteral("SQ") : radek->number.live;
+    radky.append((cislo + QLatin1Char(';') + CasProCsv(radek->time.live)).toUtf8() + "\r\n");
+  }
+  return radky;
+}

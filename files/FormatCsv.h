@@ -1,0 +1,81 @@
+#pragma once
+
+#include "state/HlavniModul.h"
+
+#include <QByteArrayList>
+#include <QByteArrayView>
+#include <QStringList>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A program as a table (*.csv): a header row naming the columns, then one row per
+// ignition with a firing number and a time. Spreadsheets and show-design software write
+// it in many dialects; these are the pieces the reader and the writer share.
+
+// A larger file is refused before it is read: no real program comes near it.
+inline constexpr qint64 NejvetsiSouborCsv = 1024 * 1024;
+
+// The number field of a row: "SQ", "S", "0" or "00" is the sequence interval (0), "1" to
+// "24" with any leading zeros a firing. Nothing for anything else.
+std::optional<int> PrecistCisloCsv(std::string_view pole);
+
+// The time field of a row. Understood: "mm:ss:dd" (this program's own notation),
+// "m:ss.ss", "h:mm:ss.ss" and plain seconds "83.45" or "83,45"; an empty field,
+// "------" or "--:--:--" is no time. A time off the device's 0.05 s grid is rounded to
+// the nearest step, half away from zero; a rounded time past 99:59:95 is out of range.
+struct CasCsv {
+  enum class Druh { BezCasu, Cas, Necitelny, MimoRozsah };
+  Druh druh = Druh::BezCasu;
+  qint64 nanosekundy = 0;  // the exact value in the file, to tell two ignitions apart
+  qint64 kroky = 0;        // the rounded time in steps of 0.05 s
+  bool zaokrouhlen = false;
+  // mmssdd as the table stores it, or "------"; made only when asked for, as most rows
+  // name an ignition already read.
+  QString cas() const;
+};
+CasCsv PrecistCasCsv(std::string_view pole);
+
+// A column name as it is compared: without surrounding and doubled blanks, accents and
+// case ("  Číslo  odpalu " -> "cislo odpalu").
+QString NormalizovanyNazevSloupce(const QString& nazev);
+
+// Where a normalised column name stands among the names of the number column, or of the
+// time column, in the order of preference: 0 is the first choice. -1 when it is none.
+int SynonymumCisla(const QString& nazev);
+int SynonymumCasu(const QString& nazev);
+
+// The fields of a line, split at the delimiter outside double quotes. A quoted field may
+// hold the delimiter, and "" inside it is one quote.
+class PoleRadkuCsv {
+ public:
+  PoleRadkuCsv(QByteArrayView radek, char oddelovac)
+      : m_p(radek.data()), m_konec(radek.data() + radek.size()), m_oddelovac(oddelovac) {}
+  // Reads the next field without its quotes into `pole`: a view of the line, or of
+  // `zasobnik` when the field was quoted. False when the line has no more fields.
+  bool dalsi(std::string_view& pole, std::string& zasobnik);
+  // The same, as a copy.
+  bool dalsi(std::string& pole);
+
+ private:
+  const char* m_p;
+  const char* m_konec;
+  char m_oddelovac;
+  bool m_hotovo = false;
+};
+
+// `text` without the blanks (spaces and tabs) around it.
+inline std::string_view BezMezer(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// The file for the live values of `odpaly`: a byte-order mark and the header, then the
+// sequence interval as "SQ;mm:ss.dd" and the firings 01 to 24 by number, each line with
+// CR LF; a firing without a time has an empty time.
+QByteArrayList RadkySouboruCsv(const Odpaly& odpaly);
+
+// A time mmssdd as the table writes it, "mm:ss.dd"; "------" becomes empty.
+QString CasProCsv(const QString& cas);

@@ -1,0 +1,33 @@
+#include "files/ProgramNaDisku.h"
+
+#include "state/Aplikace.h"
+
+VysledekCteni NacistProgram(FileSystem& soubory, const QString& cesta, Odpaly& odpaly) {
+  VysledekCteni vysledek;
+  if (FormatSouboruProgramu(cesta) == FormatSouboru::Csv)
+    vysledek.chyba = NacistProgramCsv(soubory, cesta, odpaly, vysledek.zaokrouhlene);
+  else
+    vysledek.chyba = NacistPolozkyProgramu(soubory, cesta, odpaly);
+  return vysledek;
+}
+
+QString TextZaokrouhleni(const std::vector<ZaokrouhlenyCas>& zaokrouhlene, const QString& cesta) {
+  QString text = QStringLiteral("Některé časy v souboru ") + VUvozovkach(cesta) +
+                 QStringLiteral(" nebyly v krocích po 0,05 s a byly zaokrouhleny:");
+  for (const ZaokrouhlenyCas& z : zaokrouhlene) {
+    const QString odpal = z.cislo == 0 ? QStringLiteral("interval sekvence (SQ)")
+                                       : QStringLiteral("odpal ") + CisloOdpalu(z.cislo);
+    text += QStringLiteral("\rřádek ") + QString::number(z.radek) + QStringLiteral(", ") + odpal +
+            QStringLiteral(": ") + VUvozovkach(z.vSouboru) + QStringLiteral(" → ") +
+            z.cas.mid(0, 2) + QLatin1Char(':') + z.cas.mid(2, 2) + QLatin1Char(':') +
+            z.cas.mid(4, 2);
+  }
+  return text;
+}
+
+MessageBox ZpravaZaokrouhleni(const std::vector<ZaokrouhlenyCas>& zaokrouhlene,
+                              const QString& cesta) {
+  return MessageBox{TextZaokrouhleni(zaokrouhlene, cesta),
+                    TitulekZpravy(QStringLiteral(" - časy byly zaokrouhleny")),
+                    MessageBox::Buttons::Ok, MessageBox::Icon::Information};
+}

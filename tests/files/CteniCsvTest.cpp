@@ -1,0 +1,319 @@
+#include "files/CteniCsv.h"
+#include "files/FormatCsv.h"
+#include "support/MemoryFileSystem.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+// The sequence interval on screen before each read: a file without an SQ row keeps it.
+const char* const kSekvenceNaObrazovce = "000500";
+
+struct Ocekavana {
+  int kod;
+  int radek;
+  const char* duvod;
+};
+
+struct Pripad {
+  const char* name;
+  QByteArray obsah;
+  std::map<int, const char*> casy;  // firing (0 = SQ) -> mmssdd; the rest without a time
+  std::optional<Ocekavana> chyba;
+  std::vector<const char*> zaokrouhleno = {};  // "number line "in file" mmssdd"
+};
+
+const QByteArray kBom = "\xEF\xBB\xBF";
+
+const Pripad kPripady[] = {
+    {"Semicolon", "Odpal;Čas\r\n1;00:01:00\r\n", {{1, "000100"}}, {}},
+    {"CommaWithLineFeeds", "Cue,Time\n1,0:01.00\n2,2.5\n", {{1, "000100"}, {2, "000250"}}, {}},
+    {"TabWithCarriageReturns", "Kanál\tČas\r2\t1.5\r", {{2, "000150"}}, {}},
+    {"SemicolonWinsOverCommaInTimes", "Odpal;Čas\r\n1;1,5\r\n", {{1, "000150"}}, {}},
+    {"CommaWhenSemicolonSplitsNoColumns",
+     "Popis;x,Pin,Time\r\na;b,3,4.00\r\n",
+     {{3, "000400"}},
+     {}},
+    {"DelimiterNamedBeforeTheHeader", "sep=\t\r\nOdpal\tČas\r\n1\t2,5\r\n", {{1, "000250"}}, {}},
+    {"Utf16",
+     "\xFF\xFEO\0d\0",
+     {},
+     Ocekavana{110, 1, "soubor je v kódování UTF-16, uložte jej jako CSV v UTF-8"}},
+    {"ByteOrderMark", kBom + "Číslo odpalu;Čas\r\n3;0:02.00\r\n", {{3, "000200"}}, {}},
+    {"Utf8WithoutMark", "Číslo odpalu;Čas\r\n3;0:02.00\r\n", {{3, "000200"}}, {}},
+    {"Windows1250Header",
+     "\xC8\xEDslo odpalu;\xC8"
+     "as\r\n4;12,5\r\n",
+     {{4, "001250"}},
+     {}},
+    {"Windows1250LateInTheFile",
+     "Pin;Time;Popis\r\n1;1.00;ok\r\n2;2.00;\x9Aplh\xE1k\r\n",
+     {{1, "000100"}, {2, "000200"}},
+     {}},
+    {"Windows1250TextInTheMessage",
+     "Pin;Time\r\n1;x\xE8\r\n",
+     {},
+     Ocekavana{116, 2, "nečitelný časový údaj \"xč\""}},
+    {"Utf8TextInTheMessage",
+     "Pin;Time\r\n1;xč\r\n",
+     {},
+     Ocekavana{116, 2, "nečitelný časový údaj \"xč\""}},
+    {"QuotedFields",
+     "\"Odpal\";\"Čas\";\"Popis\"\r\n\"5\";\"00:10:00\";\"a;b \"\"c\"\"\"\r\n",
+     {{5, "001000"}},
+     {}},
+    {"QuotedDecimalCommaInCommaFile", "Pin,Time\r\n6,\"1,25\"\r\n", {{6, "000125"}}, {}},
+    {"HeaderIgnoresCaseAccentsAndBlanks", "  ČÍSLO  ODPALU ; čAs \r\n7;1\r\n", {{7, "000100"}}, {}},
+    {"PreferredNumberColumn", "Pin;Cue;Time\r\n1;2;3.00\r\n", {{2, "000300"}}, {}},
+    {"PreferredTimeColumn", "Effect Time;Odpal;Event Time\r\n9.00;8;3.00\r\n", {{8, "000300"}}, {}},
+    {"OtherColumnsIgnored", "A;Odpal;B;Čas;C\r\nx;9;y;4.00;z\r\n", {{9, "000400"}}, {}},
+    {"SequenceInterval", "Odpal;Čas\r\nSQ;0:01.50\r\n1;2\r\n", {{0, "000150"}, {1, "000200"}}, {}},
+    {"SequenceIntervalAsZero", "Odpal;Čas\r\n00;0:01.50\r\n", {{0, "000150"}}, {}},
+    {"SequenceIntervalAsS", "Odpal;Čas\r\ns;7\r\n", {{0, "000700"}}, {}},
+    {"NoSequenceIntervalKeepsTheScreens",
+     "Odpal;Čas\r\n24;1\r\n",
+     {{0, kSekvenceNaObrazovce}, {24, "000100"}},
+     {}},
+    {"HeaderOnlyGivesNoFirings", "Odpal;Čas\r\n", {}, {}},
+    {"EmptyTimeAndDashesAreNoTime", "Odpal;Čas\r\n1;\r\n2;------\r\n3;--:--:--\r\n", {}, {}},
+    {"LeadingZeros", "Odpal;Čas\r\n007;1\r\n", {{7, "000100"}}, {}},
+    {"EmptyLinesSkipped", "\r\n \r\nOdpal;Čas\r\n\r\n1;1.00\r\n;;\r\n\r\n", {{1, "000100"}}, {}},
+    {"RowsOfOtherColumnsSkipped",
+     "Odpal;Čas;Poznámka\r\n;;přestávka\r\n2;3\r\n",
+     {{2, "000300"}},
+     {}},
+    {"LastLineWithoutLineEnd", "Odpal;Čas\r\n1;1.00", {{1, "000100"}}, {}},
+    {"SameIgnitionTwice",
+     "Odpal;Čas\r\n1;1.00\r\n01;0:01.000\r\n1;00:01:00\r\n",
+     {{1, "000100"}},
+     {}},
+    {"SameFiringTwiceWithoutTime", "Odpal;Čas\r\n1;\r\n1;------\r\n", {}, {}},
+    {"Rounding",
+     "Odpal;Čas\r\n2;0:12.325\r\n1;0:12.34\r\nSQ;1:00.02\r\n3;0:12.35\r\n1;0:12.34\r\n",
+     {{0, "010000"}, {1, "001235"}, {2, "001235"}, {3, "001235"}},
+     {},
+     {"0 4 \"1:00.02\" 010000", "1 3 \"0:12.34\" 001235", "2 2 \"0:12.325\" 001235"}},
+    {"EmptyFile", "", {}, Ocekavana{110, 1, "soubor neobsahuje řádek záhlaví s názvy sloupců"}},
+    {"OnlyEmptyLines",
+     "\r\n\r\n",
+     {},
+     Ocekavana{110, 2, "soubor neobsahuje řádek záhlaví s názvy sloupců"}},
+    {"DataWithoutHeader",
+     "\r\n1;00:01:00\r\n",
+     {},
+     Ocekavana{110, 2, "chybí řádek záhlaví s názvy sloupců (\"Odpal\" a \"Čas\")"}},
+    {"NoNumberColumn",
+     "Čas;Popis\r\n1;x\r\n",
+     {},
+     Ocekavana{
+         111, 1,
+         "záhlaví nemá sloupec s číslem odpalu (\"Odpal\", \"Číslo\", \"Cue\", \"Pin\" ...)"}},
+    {"NoTimeColumn",
+     "Odpal;Popis\r\n",
+     {},
+     Ocekavana{112, 1, "záhlaví nemá sloupec s časem odpalu (\"Čas\", \"Time\" ...)"}},
+    {"TooFewFields",
+     "Odpal;Popis;Čas\r\n1;x\r\n",
+     {},
+     Ocekavana{113, 2, "řádek má málo polí (2 místo nejméně 3)"}},
+    {"UnknownNumber",
+     "Odpal;Čas\r\n1;1\r\n25;1\r\n",
+     {},
+     Ocekavana{114, 3, "neznámé číslo odpalu \"25\" (dovoleno je 1 až 24 nebo SQ)"}},
+    {"NumberMissing", "Odpal;Čas\r\n;1.00\r\n", {}, Ocekavana{114, 2, "chybí číslo odpalu"}},
+    {"LongValueShortened",
+     "Odpal;Čas\r\n" + QByteArray(100, '9') + ";1\r\n",
+     {},
+     Ocekavana{114, 2,
+               "neznámé číslo odpalu \"9999999999999999999999999999999999999999…\" (dovoleno je "
+               "1 až 24 nebo SQ)"}},
+    {"LongValueShortenedBetweenCharacters",
+     "Odpal;Čas\r\n1;" + QByteArray(39, 'x') + "čč\r\n",
+     {},
+     Ocekavana{116, 2, "nečitelný časový údaj \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…\""}},
+    {"DifferentTimes",
+     "Odpal;Čas\r\n5;1.00\r\n\r\n5;1.05\r\n",
+     {},
+     Ocekavana{115, 4, "odpal 05 má dva různé časy (\"1.05\" a na řádku 2 \"1.00\")"}},
+    {"TimeAndNoTime",
+     "Odpal;Čas\r\n5;1.00\r\n5;\r\n",
+     {},
+     Ocekavana{115, 3, "odpal 05 má dva různé časy (žádný a na řádku 2 \"1.00\")"}},
+    {"DifferentTimesRoundingAlike",
+     "Odpal;Čas\r\nSQ;0:12.34\r\n0;0:12.35\r\n",
+     {},
+     Ocekavana{115, 3,
+               "interval sekvence (SQ) má dva různé časy (\"0:12.35\" a na řádku 2 \"0:12.34\")"}},
+    {"UnreadableTime",
+     "Odpal;Čas\r\n1;1:60.00\r\n",
+     {},
+     Ocekavana{116, 2, "nečitelný časový údaj \"1:60.00\""}},
+    {"TimeOutOfRange",
+     "Odpal;Čas\r\n1;100:00.00\r\n",
+     {},
+     Ocekavana{117, 2, "časový údaj \"100:00.00\" je mimo rozsah 00:00:00 až 99:59:95"}},
+    {"NegativeTime",
+     "Odpal;Čas\r\n1;-0:01.00\r\n",
+     {},
+     Ocekavana{117, 2, "časový údaj \"-0:01.00\" je mimo rozsah 00:00:00 až 99:59:95"}},
+    {"SequenceIntervalWithoutTime",
+     "Odpal;Čas\r\nSQ;\r\n",
+     {},
+     Ocekavana{118, 2, "interval sekvence (SQ) musí mít čas"}},
+    {"FirstErrorWins",
+     "Odpal;Čas\r\n1;x\r\n25;1\r\n",
+     {},
+     Ocekavana{116, 2, "nečitelný časový údaj \"x\""}},
+    {"LargerThanOneMebibyte",
+     "Odpal;Čas\r\n" + QByteArray(1024 * 1024, '\n'),
+     {},
+     Ocekavana{119, 0, "soubor je větší než 1 MiB, program DVX09 to být nemůže"}},
+    {"ExactlyOneMebibyte", "Odpal;Čas\r\n" + QByteArray(1024 * 1024 - 12, '\n'), {}, {}},
+};
+
+class CteniCsvTest : public ::testing::TestWithParam<Pripad> {};
+
+TEST_P(CteniCsvTest, StagesTheWholeProgramOrNamesTheLine) {
+  const Pripad& pripad = GetParam();
+  MemoryFileSystem soubory;
+  const QString cesta = QStringLiteral("ohnostroj.csv");
+  soubory.files.insert(cesta, pripad.obsah);
+  Odpaly odpaly;
+  NastavitVychoziOdpaly(odpaly);
+  odpaly[0].time.live = QLatin1String(kSekvenceNaObrazovce);
+  odpaly[3].time.live = QStringLiteral("112233");
+  const Odpaly predtim = odpaly;
+  std::vector<ZaokrouhlenyCas> zaokrouhlene{ZaokrouhlenyCas{}};
+
+  const auto chyba = NacistProgramCsv(soubory, cesta, odpaly, zaokrouhlene);
+
+  for (int i = 0; i < PocetRadku; ++i) {
+    EXPECT_EQ(odpaly[i].number.live, predtim[i].number.live);
+    EXPECT_EQ(odpaly[i].time.live, predtim[i].time.live);
+  }
+  if (pripad.chyba) {
+    ASSERT_TRUE(chyba);
+    EXPECT_EQ(chyba->format, FormatSouboru::Csv);
+    EXPECT_EQ(chyba->faze, FazeCteni::Kontrola);
+    EXPECT_EQ(chyba->kod, pripad.chyba->kod);
+    EXPECT_EQ(chyba->radek, pripad.chyba->radek);
+    EXPECT_EQ(chyba->duvod.toStdString(), pripad.chyba->duvod);
+    EXPECT_EQ(chyba->popis, QStringLiteral("Chyba definovaná aplikací nebo objektem"));
+    return;
+  }
+  ASSERT_FALSE(chyba) << chyba->radek << ": " << chyba->duvod.toStdString();
+  for (int k = 0; k < PocetRadku; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(odpaly[k].number.staging, CisloOdpalu(k));
+    const auto cas = pripad.casy.find(k);
+    const char* ocekavany = cas != pripad.casy.end() ? cas->second
+                            : k == 0                 ? kSekvenceNaObrazovce
+                                                     : "------";
+    EXPECT_EQ(odpaly[k].time.staging, QLatin1String(ocekavany));
+  }
+  std::vector<std::string> seznam;
+  for (const ZaokrouhlenyCas& z : zaokrouhlene)
+    seznam.push_back(QStringLiteral("%1 %2 \"%3\" %4")
+                         .arg(z.cislo)
+                         .arg(z.radek)
+                         .arg(z.vSouboru, z.cas)
+                         .toStdString());
+  EXPECT_EQ(seznam,
+            std::vector<std::string>(pripad.zaokrouhleno.begin(), pripad.zaokrouhleno.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabulky, CteniCsvTest, ::testing::ValuesIn(kPripady),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CteniCsvSynonymaTest, EveryColumnNameIsFound) {
+  const char* const cisla[] = {"Odpal", "Číslo odpalu", "Číslo", "Cue", "Pin", "Channel", "Kanál"};
+  const char* const casy[] = {"Čas", "Time", "Event Time", "Ignition time", "EFFECT TIME"};
+  MemoryFileSystem soubory;
+  for (const char* cislo : cisla)
+    for (const char* cas : casy) {
+      SCOPED_TRACE(std::string(cislo) + " / " + cas);
+      soubory.files.insert(QStringLiteral("s.csv"),
+                           QByteArray(cislo) + ';' + cas + "\r\n12;0:03.00\r\n");
+      Odpaly odpaly;
+      NastavitVychoziOdpaly(odpaly);
+      std::vector<ZaokrouhlenyCas> zaokrouhlene;
+      ASSERT_FALSE(NacistProgramCsv(soubory, QStringLiteral("s.csv"), odpaly, zaokrouhlene));
+      EXPECT_EQ(odpaly[12].time.staging, QStringLiteral("000300"));
+    }
+}
+
+TEST(CteniCsvTest, FileSystemFailuresNameTheirStage) {
+  MemoryFileSystem soubory;
+  Odpaly odpaly;
+  NastavitVychoziOdpaly(odpaly);
+  std::vector<ZaokrouhlenyCas> zaokrouhlene;
+  auto chyba = NacistProgramCsv(soubory, QStringLiteral("chybi.csv"), odpaly, zaokrouhlene);
+  ASSERT_TRUE(chyba);
+  EXPECT_EQ(chyba->faze, FazeCteni::Otevirani);
+  EXPECT_EQ(chyba->kod, 2);
+
+  QByteArray obsah = "Odpal;Čas\r\n";
+  for (int i = 0; i < 10000; ++i) obsah += "1;1.00\r\n";
+  soubory.files.insert(QStringLiteral("p.csv"), obsah);
+  soubory.failReadFrom = 70'000;  // past the first block
+  chyba = NacistProgramCsv(soubory, QStringLiteral("p.csv"), odpaly, zaokrouhlene);
+  ASSERT_TRUE(chyba);
+  EXPECT_EQ(chyba->faze, FazeCteni::Nacitani);
+  EXPECT_EQ(chyba->kod, 5);
+  EXPECT_EQ(chyba->radek, (70'000 - 12) / 8 + 2);
+  EXPECT_EQ(CoSeStaloPriCteni(*chyba, QStringLiteral("p.csv")),
+            QStringLiteral("Došlo k chybě při načítání souboru \"p.csv\" na řádku %1 - soubor se "
+                           "nepodařilo dočíst !")
+                .arg(chyba->radek));
+}
+
+// A script as show-design software exports it for a firing system: comma-separated, one
+// row per ignition, more columns than the device needs, a chain named twice.
+TEST(CteniCsvTest, ShowDesignScriptExport) {
+  QtFileSystem soubory;
+  const QString cesta = QStringLiteral(DVX_TEST_DATA "/skript_navrh_ohnostroje.csv");
+  Odpaly odpaly;
+  NastavitVychoziOdpaly(odpaly);
+  odpaly[0].time.live = QStringLiteral("000100");
+  std::vector<ZaokrouhlenyCas> zaokrouhlene;
+  const auto chyba = NacistProgramCsv(soubory, cesta, odpaly, zaokrouhlene);
+  ASSERT_FALSE(chyba) << chyba->duvod.toStdString();
+  PotvrditPripraveneRadky(odpaly);
+  QStringList casy;
+  for (const RadekOdpalu& r : odpaly) casy.append(r.time.live);
+  QStringList ocekavane{"000100", "000250", "000250", "000535", "001000"};
+  while (ocekavane.size() < PocetRadku - 1) ocekavane.append(QStringLiteral("------"));
+  ocekavane.append(QStringLiteral("010525"));
+  EXPECT_EQ(casy, ocekavane);
+  ASSERT_EQ(zaokrouhlene.size(), 1u);
+  EXPECT_EQ(zaokrouhlene[0].cislo, 3);
+  EXPECT_EQ(zaokrouhlene[0].radek, 4);
+  EXPECT_EQ(zaokrouhlene[0].vSouboru, QStringLiteral("0:05.33"));
+}
+
+TEST(CteniCsvTest, RealFileLargerThanTheLimitIsRefusedBeforeReading) {
+  QTemporaryDir dir;
+  const QString cesta = dir.filePath(QStringLiteral("velky.CSV"));
+  QFile soubor(cesta);
+  ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+  soubor.write("Odpal;Čas\r\n25;x\r\n");  // an error early in the file does not matter
+  soubor.write(QByteArray(NejvetsiSouborCsv, ';'));
+  soubor.close();
+  QtFileSystem soubory;
+  Odpaly odpaly;
+  NastavitVychoziOdpaly(odpaly);
+  std::vector<ZaokrouhlenyCas> zaokrouhlene;
+  const auto chyba = NacistProgramCsv(soubory, cesta, odpaly, zaokrouhlene);
+  ASSERT_TRUE(chyba);
+  EXPECT_EQ(chyba->kod, KodChybyCsv::PrilisVelkySoubor);
+  EXPECT_EQ(CoSeStaloPriCteni(*chyba, cesta),
+            QStringLiteral("Došlo k chybě při načítání souboru \"") + cesta +
+                QStringLiteral("\" - soubor je větší než 1 MiB, program DVX09 to být nemůže !"));
+}
+
+}  // namespace

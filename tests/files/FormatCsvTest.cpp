@@ -1,0 +1,139 @@
+#include "files/FormatCsv.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Druh = CasCsv::Druh;
+
+struct PripadCasu {
+  const char* name;
+  const char* pole;
+  Druh druh;
+  const char* cas = "";  // mmssdd when read
+  bool zaokrouhlen = false;
+};
+
+const PripadCasu kCasy[] = {
+    {"OwnNotation", "00:12:35", Druh::Cas, "001235"},
+    {"OwnNotationOneDigitMinutes", "1:02:05", Druh::Cas, "010205"},
+    {"OwnNotationOffGrid", "00:12:33", Druh::Cas, "001235", true},
+    {"MinutesSeconds", "1:02.50", Druh::Cas, "010250"},
+    {"TwoDigitMinutesSeconds", "01:02.5", Druh::Cas, "010250"},
+    {"MinutesSecondsDecimalComma", "01:02,55", Druh::Cas, "010255"},
+    {"MinutesWholeSeconds", "3:07", Druh::Cas, "030700"},
+    {"HoursMinutesSeconds", "1:02:03.50", Druh::Cas, "620350"},
+    {"PlainSeconds", "83.45", Druh::Cas, "012345"},
+    {"PlainSecondsDecimalComma", "83,45", Druh::Cas, "012345"},
+    {"PlainWholeSeconds", "83", Druh::Cas, "012300"},
+    {"BlanksAround", " \t1.5 ", Druh::Cas, "000150"},
+    {"Zero", "0", Druh::Cas, "000000"},
+    {"Largest", "99:59.95", Druh::Cas, "995995"},
+    {"RoundedUpHalfStep", "0:12.325", Druh::Cas, "001235", true},
+    {"RoundedDownBelowHalf", "0:12.3249", Druh::Cas, "001230", true},
+    {"RoundedToNearest", "0:12.34", Druh::Cas, "001235", true},
+    {"RoundedIntoTheNextMinute", "0:59.99", Druh::Cas, "010000", true},
+    {"RoundedDownToTheLargest", "99:59.974", Druh::Cas, "995995", true},
+    {"NineDecimals", "1.000000001", Druh::Cas, "000100", true},
+    {"Empty", "", Druh::BezCasu, "------"},
+    {"Blanks", "   ", Druh::BezCasu, "------"},
+    {"Dashes", "------", Druh::BezCasu, "------"},
+    {"DashesWithColons", "--:--:--", Druh::BezCasu, "------"},
+    {"RoundedPastTheLargest", "99:59.975", Druh::MimoRozsah},
+    {"HundredMinutes", "100:00.00", Druh::MimoRozsah},
+    {"HundredMinutesInHours", "1:40:00.00", Druh::MimoRozsah},
+    {"Negative", "-0:01.00", Druh::MimoRozsah},
+    {"HugeSeconds", "999999999999999999999", Druh::MimoRozsah},
+    {"HugeHours", "999999999999:00:00.5", Druh::MimoRozsah},
+    {"Letters", "abc", Druh::Necitelny},
+    {"OneDigitSeconds", "1:5.00", Druh::Necitelny},
+    {"SixtySeconds", "1:60.00", Druh::Necitelny},
+    {"OneDigitHundredths", "00:12:3", Druh::Necitelny},
+    {"ThreeDigitHundredths", "00:12:345", Druh::Necitelny},
+    {"TwoDecimalPoints", "1.2.3", Druh::Necitelny},
+    {"FourParts", "1:02:03:04", Druh::Necitelny},
+    {"TrailingPoint", "12.", Druh::Necitelny},
+    {"LeadingPoint", ".5", Druh::Necitelny},
+    {"TenDecimals", "1.0000000001", Druh::Necitelny},
+    {"Exponent", "1e3", Druh::Necitelny},
+    {"HalfDashes", "--:12:00", Druh::Necitelny},
+    {"OnlyMinus", "-", Druh::Necitelny},
+};
+
+class CasCsvTest : public ::testing::TestWithParam<PripadCasu> {};
+
+TEST_P(CasCsvTest, ReadsEachNotationOnTheGrid) {
+  const PripadCasu& p = GetParam();
+  const CasCsv cas = PrecistCasCsv(p.pole);
+  EXPECT_EQ(cas.druh, p.druh);
+  if (p.druh == Druh::Cas || p.druh == Druh::BezCasu) {
+    EXPECT_EQ(cas.cas(), QLatin1String(p.cas));
+    EXPECT_EQ(cas.zaokrouhlen, p.zaokrouhlen);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Notace, CasCsvTest, ::testing::ValuesIn(kCasy),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CisloCsvTest, SequenceIntervalAndFiringsOneToTwentyFour) {
+  const std::pair<const char*, std::optional<int>> pripady[] = {
+      {"SQ", 0},  {"sq", 0},   {"S", 0},   {"0", 0},   {"00", 0},   {"000", 0},
+      {"1", 1},   {"01", 1},   {"001", 1}, {" 7 ", 7}, {"24", 24},  {"25", {}},
+      {"-1", {}}, {"1.0", {}}, {"", {}},   {"A1", {}}, {"SQ1", {}}, {"0000000001", 1},
+  };
+  for (const auto& [pole, cislo] : pripady) EXPECT_EQ(PrecistCisloCsv(pole), cislo) << pole;
+}
+
+TEST(CasCsvTest, SameValueInAnyNotationIsTheSameIgnition) {
+  EXPECT_EQ(PrecistCasCsv("0:12.30").nanosekundy, PrecistCasCsv("12.3").nanosekundy);
+  EXPECT_EQ(PrecistCasCsv("00:12:30").nanosekundy, PrecistCasCsv("0:00:12,300").nanosekundy);
+  // Both round to 00:12:35, yet the file names two different moments.
+  EXPECT_NE(PrecistCasCsv("0:12.34").nanosekundy, PrecistCasCsv("0:12.35").nanosekundy);
+}
+
+TEST(PoleRadkuCsvTest, SplitsOutsideQuotes) {
+  const auto pole = [](QByteArrayView radek, char oddelovac) {
+    PoleRadkuCsv cteni(radek, oddelovac);
+    std::vector<std::string> vysledek;
+    std::string jedno;
+    while (cteni.dalsi(jedno)) vysledek.push_back(jedno);
+    return vysledek;
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(pole("a;b;;c;", ';'), (V{"a", "b", "", "c", ""}));
+  EXPECT_EQ(pole("", ';'), (V{""}));
+  EXPECT_EQ(pole("\"a;b\";\"say \"\"hi\"\"\";c", ';'), (V{"a;b", "say \"hi\"", "c"}));
+  EXPECT_EQ(pole(" \"x\" ,y", ','), (V{"x ", "y"}));
+  EXPECT_EQ(pole("1\t\"2\t3\"\t4", '\t'), (V{"1", "2\t3", "4"}));
+  EXPECT_EQ(pole("\"never closed;1", ';'), (V{"never closed;1"}));
+  EXPECT_EQ(pole("12\" shell;1", ';'), (V{"12\" shell", "1"}));
+}
+
+TEST(NazevSloupceTest, IgnoresCaseAccentsAndBlanks) {
+  EXPECT_EQ(NormalizovanyNazevSloupce(QStringLiteral("  ČÍSLO   odpalu\t")),
+            QStringLiteral("cislo odpalu"));
+  EXPECT_EQ(NormalizovanyNazevSloupce(QStringLiteral("Kanál")), QStringLiteral("kanal"));
+  EXPECT_EQ(SynonymumCisla(QStringLiteral("odpal")), 0);
+  EXPECT_EQ(SynonymumCisla(QStringLiteral("kanal")), 6);
+  EXPECT_EQ(SynonymumCisla(QStringLiteral("cas")), -1);
+  EXPECT_EQ(SynonymumCasu(QStringLiteral("effect time")), 4);
+  EXPECT_EQ(SynonymumCasu(QStringLiteral("times")), -1);
+}
+
+TEST(ZapisCsvTest, WritesTheExactBytes) {
+  Odpaly odpaly;
+  NastavitVychoziOdpaly(odpaly);
+  odpaly[0].time.live = QStringLiteral("013000");
+  // Display order by time: the file still goes by number.
+  std::swap(odpaly[1], odpaly[3]);
+  odpaly[1].time.live = QStringLiteral("000505");
+  odpaly[24].time.live = QStringLiteral("995995");
+  QByteArray ocekavany =
+      "\xEF\xBB\xBFOdpal;\xC4\x8C"
+      "as\r\nSQ;01:30.00\r\n01;\r\n02;\r\n03;00:05.05\r\n";
+  for (int k = 4; k < 24; ++k) ocekavany += QByteArray::number(k).rightJustified(2, '0') + ";\r\n";
+  ocekavany += "24;99:59.95\r\n";
+  EXPECT_EQ(RadkySouboruCsv(odpaly).join(), ocekavany);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// Program tables (*.csv) come from spreadsheets and show-design software: the reader must
+// refuse any content cleanly with a message that names the line, never touch the live
+// program while it reads, and stage only a valid program (the sequence interval with a
+// time, numbers 01..24 once each, every time on the 0.05 s grid). Half of the inputs are
+// rows under a valid header, so the search reaches the rows instead of the header.
+#include "config/PlatnyCas.h"
+#include "files/CteniCsv.h"
+#include "files/FormatCsv.h"
+#include "support/MemoryFileSystem.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void require(bool condition) {
+  if (!condition) std::abort();
+}
+
+void check(MemoryFileSystem& soubory, const QByteArray& bytes) {
+  static const QString path = QStringLiteral("fuzz.csv");
+  soubory.files.insert(path, bytes);
+  Odpaly odpaly;
+  NastavitVychoziOdpaly(odpaly);
+  odpaly[0].time.live = QStringLiteral("000500");
+  odpaly[4].time.live = QStringLiteral("010000");
+  const Odpaly before = odpaly;
+  std::vector<ZaokrouhlenyCas> zaokrouhlene;
+
+  const auto chyba = NacistProgramCsv(soubory, path, odpaly, zaokrouhlene);
+  for (int i = 0; i < PocetRadku; ++i) {
+    require(odpaly[i].number.live == before[i].number.live);
+    require(odpaly[i].time.live == before[i].time.live);
+  }
+  if (chyba) {
+    require(chyba->format == FormatSouboru::Csv);
+    require(chyba->radek >= 0);
+    require(chyba->kod == KodChybyCsv::PrilisVelkySoubor || chyba->radek > 0);
+    require(!chyba->duvod.isEmpty() && chyba->duvod.size() < 300);
+    require(!CoSeStaloPriCteni(*chyba, path).isEmpty());
+    return;
+  }
+  PotvrditPripraveneRadky(odpaly);
+  require(odpaly[0].number.live == QLatin1String("00"));
+  require(odpaly[0].time.live != QLatin1String("------"));
+  for (int i = 0; i < PocetRadku; ++i) {
+    require(odpaly[i].number.live == CisloOdpalu(i));
+    require(PlatnyCas(odpaly[i].time.live) == 1);
+  }
+  for (const ZaokrouhlenyCas& z : zaokrouhlene) {
+    require(z.cislo >= 0 && z.cislo < PocetRadku && z.radek > 0);
+    require(odpaly[z.cislo].time.live == z.cas);
+  }
+
+  // What was accepted is written as a table and reads again as the same program.
+  soubory.files.insert(path, RadkySouboruCsv(odpaly).join());
+  Odpaly again;
+  NastavitVychoziOdpaly(again);
+  require(!NacistProgramCsv(soubory, path, again, zaokrouhlene) && zaokrouhlene.empty());
+  PotvrditPripraveneRadky(again);
+  for (int i = 0; i < PocetRadku; ++i) require(again[i].time.live == odpaly[i].time.live);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static MemoryFileSystem soubory;
+  const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  check(soubory, bytes);
+  check(soubory, QByteArrayLiteral("Odpal;Čas;Poznámka\r\n") + bytes);
+  return 0;
+}
