@@ -1,6 +1,7 @@
 // `dvx09 upload` of a full program at 9600 baud against the device simulator on a
 // pseudo-terminal, timed from the process's start to its exit, beside the tick bound: the
-// ticks the same transfer takes in the tool's driver times 10 ms, measured in this run.
+// ticks the same transfer takes in the tool's driver times 10 ms, measured in this run, and
+// beside that transfer's own time in this process (which shows how late the timer fires).
 #include "PrenosBezOkna.h"
 #include "platform/QtSerialPort.h"
 
@@ -49,10 +50,14 @@ void BM_Dvx09Upload(benchmark::State& state) {
   QString chyby;
   QTextStream chybovyVystup(&chyby);
   double tiku = 0;
+  double ovladac = 0;  // milliseconds of the same transfer in this process
   {
     QtSerialPort seriovyPort;
     PrenosBezOkna prenos(modul, seriovyPort, chybovyVystup, false);
+    QElapsedTimer hodiny;
+    hodiny.start();
     if (!prenos.spustit(port)) return state.SkipWithError(chyby.toStdString().c_str());
+    ovladac = hodiny.nsecsElapsed() / 1e6;
     tiku = prenos.pocetTiku();
   }
 
@@ -76,9 +81,10 @@ void BM_Dvx09Upload(benchmark::State& state) {
   simulator.waitForFinished(5000);
   state.counters["ticks"] = tiku;
   state.counters["tick_bound_ms"] = tiku * 10.0;
+  state.counters["in_process_ms"] = ovladac;
   if (state.iterations() > 0)
     state.counters["ratio"] = celkem / static_cast<double>(state.iterations()) / (tiku * 10.0);
 }
-BENCHMARK(BM_Dvx09Upload)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dvx09Upload)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
