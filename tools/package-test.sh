@@ -90,6 +90,8 @@ Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$work/display" >/dev/null 2>
 xvfb=$!
 until [ -s "$work/display" ]; do sleep 0.05; done
 export DISPLAY=:$(cat "$work/display")
+# The tests before this run offscreen; the unpacked program must show on this display to be clicked.
+unset QT_QPA_PLATFORM
 
 start_program() {
   "${as_operator[@]}" env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$work/runtime" \
