@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Prostredi.h"
 #include "display/Displej.h"
 #include "editor/OknoEditoru.h"
+#include "platform/Prostredi.h"
 #include "state/HlavniModul.h"
 #include "state/HlavniOknoStav.h"
 #include "state/OknoPrikazu.h"

@@ -2,12 +2,12 @@
 // window and QSerialPort, against the device simulator on a pseudo-terminal (which paces its
 // answers at the line's speed). Reported beside each wall time: the tick bound (the ticks the
 // state machine took times 10 ms) and the wire time (every byte of the exchange at 9600 baud).
-#include "app/Prostredi.h"
 #include "device/KomunikacniOkno.h"
 #include "platform/BusyPointer.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramDirectory.h"
+#include "platform/Prostredi.h"
 #include "platform/QtFileDialogs.h"
 #include "platform/QtPrinters.h"
 #include "platform/QtSerialPort.h"

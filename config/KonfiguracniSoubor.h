@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Prostredi.h"
 #include "config/FormatKonfigurace.h"
+#include "platform/Prostredi.h"
 #include "state/HlavniModul.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Prostredi.h"
 #include "device/PrenosDat.h"
+#include "platform/Prostredi.h"
 
 #include <QDialog>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Prostredi.h"
 #include "device/OvereniProgramu.h"
+#include "platform/Prostredi.h"
 
 #include <QObject>
 

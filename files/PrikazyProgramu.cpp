@@ -1,11 +1,11 @@
 #include "files/PrikazyProgramu.h"
 
-#include "app/Prostredi.h"
 #include "files/FormatProgramu.h"
 #include "files/ProgramNaDisku.h"
 #include "platform/BusyPointer.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Prostredi.h"
 #include "state/OknoPrikazu.h"
 
 void OtevritProgramZDisku(OknoPrikazu& okno, Prostredi& prostredi) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Prostredi.h"
+#include "platform/Prostredi.h"
 
 #include <QDialog>
 

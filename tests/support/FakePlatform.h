@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Prostredi.h"
 #include "platform/BusyPointer.h"
 #include "platform/ProgramDirectory.h"
+#include "platform/Prostredi.h"
 #include "platform/Random.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakeMessageBoxes.h"
