@@ -1,7 +1,5 @@
 #include "platform/PdfPrinter.h"
 
-#include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QPageLayout>
 
 namespace {
@@ -11,7 +9,7 @@ PrintError fileError(const QSaveFile& file) {
 }  // namespace
 
 PdfPrinter::PdfPrinter(const QString& path, const QString& title)
-    : m_file(path), m_writer(&m_file) {
+    : PaintedPrinter(m_writer), m_file(path), m_writer(&m_file) {
   m_writer.setResolution(Resolution);
   m_writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
                                      QPageLayout::Millimeter));
@@ -19,67 +17,23 @@ PdfPrinter::PdfPrinter(const QString& path, const QString& title)
   m_writer.setCreator(title);
 }
 
-PdfPrinter::~PdfPrinter() {
-  if (m_painter.isActive()) m_painter.end();
-}
-
-QSize PdfPrinter::printableSize() const { return QSize(m_writer.width(), m_writer.height()); }
-
-QStringList PdfPrinter::fonts() const { return QFontDatabase::families(); }
-
-void PdfPrinter::setFontName(const QString& name) { m_font.setFamily(name); }
-
-void PdfPrinter::setFontSize(double points) {
-  // Qt ignores a size that is not positive; the caller never asks for one.
-  if (points > 0) m_font.setPointSizeF(points);
-}
-
-double PdfPrinter::fontSize() const { return m_font.pointSizeF(); }
-
-void PdfPrinter::setBold(bool bold) { m_font.setBold(bold); }
-
-void PdfPrinter::setPlain() {
-  m_font.setBold(false);
-  m_font.setItalic(false);
-  m_font.setUnderline(false);
-}
-
-QSizeF PdfPrinter::measure(const QString& text) const {
-  // Metrics for the page's resolution, the same the painter uses when it draws.
-  const QFontMetricsF metrics(m_font, &m_writer);
-  return QSizeF(metrics.horizontalAdvance(text), metrics.height());
-}
+PdfPrinter::~PdfPrinter() { endPainting(); }
 
 bool PdfPrinter::begin(PrintError& error) {
   if (!m_file.open(QIODevice::WriteOnly)) {
     error = fileError(m_file);
     return false;
   }
-  if (!m_painter.begin(&m_writer)) {
+  if (!startPainting()) {
     error = PrintError{PrintErrorCode::PrinterError,
                        QStringLiteral("Soubor PDF se nepodařilo začít zapisovat")};
     return false;
   }
-  QPen pen(Qt::black, 1.0);
-  pen.setCapStyle(Qt::FlatCap);
-  m_painter.setPen(pen);
-  m_painter.setRenderHint(QPainter::Antialiasing, false);
   return true;
 }
 
-void PdfPrinter::text(QPointF topLeft, const QString& text) {
-  if (!m_painter.isActive()) return;
-  m_painter.setFont(m_font);
-  const QFontMetricsF metrics(m_font, &m_writer);
-  m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
-}
-
-void PdfPrinter::line(QPointF from, QPointF to) {
-  if (m_painter.isActive()) m_painter.drawLine(from, to);
-}
-
 bool PdfPrinter::finish(PrintError& error) {
-  if (!m_painter.isActive() || !m_painter.end()) {
+  if (!endPainting()) {
     error = PrintError{PrintErrorCode::PrinterError,
                        QStringLiteral("Soubor PDF se nepodařilo dokončit")};
     return false;
