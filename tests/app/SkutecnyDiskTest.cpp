@@ -8,11 +8,14 @@
 #include "state/Aplikace.h"
 #include "support/FakePlatform.h"
 #include "support/RealResources.h"
+#include "support/UnprivilegedUser.h"
 
 #include <QAction>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -56,6 +59,25 @@ class SkutecnyDisk : public ::testing::Test {
     programPred = contentOf(program);
     modul.odpaly[5].time.live = QStringLiteral("012345");
   }
+  // Both files get `fileMode` and their folder only read and search rights, and the test
+  // goes on as an operator, who may not write the folder. The reason when it cannot.
+  std::optional<std::string> asOperatorInReadOnlyFolder(mode_t fileMode) {
+    setMode(konfigurace, fileMode);
+    setMode(program, fileMode);
+    setMode(adresar->path(), 0555);
+    operatorUser.emplace();
+    if (operatorUser->active()) return std::nullopt;
+    const std::string reason = operatorUser->skipReason().toStdString();
+    backToRoot();
+    return reason;
+  }
+  // Root again, with its folder writable.
+  void backToRoot() {
+    if (!operatorUser) return;
+    operatorUser.reset();
+    setMode(adresar->path(), 0755);
+  }
+  void TearDown() override { backToRoot(); }
   void expectOverwrite() {
     platform.dialogySouboru.expectSave(program);
     platform.zpravy.expect(Answer::Yes, box(QStringLiteral(" - přepsat existující soubor ?")));
@@ -68,6 +90,8 @@ class SkutecnyDisk : public ::testing::Test {
   std::unique_ptr<HlavniOkno> okno;
   QString konfigurace, program;
   std::string konfiguracePred, programPred;
+  QTemporaryDir tempFolder;                      // for the tests that need no tmpfs
+  std::optional<UnprivilegedUser> operatorUser;  // goes first: root removes the folder
 };
 
 TEST_F(SkutecnyDisk, FullDiskKeepsTheProgramFileAndTheConfiguration) {
@@ -106,23 +130,13 @@ TEST_F(SkutecnyDisk, FullDiskKeepsTheProgramFileAndTheConfiguration) {
 
 // The operator may write both files but not their folder: both are saved.
 TEST_F(SkutecnyDisk, ReadOnlyFolderSavesWritableFiles) {
-  QTemporaryDir folder;
-  ASSERT_NO_FATAL_FAILURE(start(folder.path()));
-  setMode(konfigurace, 0666);
-  setMode(program, 0666);
-  setMode(folder.path(), 0555);
-  {
-    UnprivilegedFileAccess unprivileged;
-    if (!unprivileged.active()) {
-      setMode(folder.path(), 0755);
-      GTEST_SKIP() << unprivileged.skipReason().toStdString();
-    }
-    expectOverwrite();
-    okno->MenuUlozitNaDisk()->trigger();
-    EXPECT_TRUE(okno->close());
-    EXPECT_TRUE(platform.zpravy.allAnswered());
-  }
-  setMode(folder.path(), 0755);
+  ASSERT_NO_FATAL_FAILURE(start(tempFolder.path()));
+  if (const auto reason = asOperatorInReadOnlyFolder(0666)) GTEST_SKIP() << *reason;
+  expectOverwrite();
+  okno->MenuUlozitNaDisk()->trigger();
+  EXPECT_TRUE(okno->close());
+  EXPECT_TRUE(platform.zpravy.allAnswered());
+  backToRoot();
 
   EXPECT_NE(contentOf(program), programPred);
   EXPECT_NE(contentOf(konfigurace), konfiguracePred);
@@ -134,39 +148,28 @@ TEST_F(SkutecnyDisk, ReadOnlyFolderSavesWritableFiles) {
   ASSERT_EQ(NactiKonfiguraci(nacteny, prostredi), 1);
   EXPECT_EQ(nacteny.odpaly[5].time.live, QLatin1String("012345"));
   EXPECT_NE(contentOf(program).find("05:01:23:45\r\n"), std::string::npos);
-  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+  EXPECT_EQ(QDir(tempFolder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
             (QStringList{QStringLiteral("Vovidaridid DVX09.cfg"), QStringLiteral("old.d09")}));
 }
 
 // Neither the files nor the folder may be written: the messages as ever, nothing changed.
 TEST_F(SkutecnyDisk, ReadOnlyFolderAndFilesGiveTheFailureMessages) {
-  QTemporaryDir folder;
-  ASSERT_NO_FATAL_FAILURE(start(folder.path()));
-  setMode(konfigurace, 0444);
-  setMode(program, 0444);
-  setMode(folder.path(), 0555);
-  {
-    UnprivilegedFileAccess unprivileged;
-    if (!unprivileged.active()) {
-      setMode(folder.path(), 0755);
-      GTEST_SKIP() << unprivileged.skipReason().toStdString();
-    }
-    expectOverwrite();
-    platform.zpravy.expect(Answer::No,
-                           box(QStringLiteral(" - chyba při vytváření souboru"),
-                               {QStringLiteral("Došlo k chybě při vytváření souboru")}));
-    platform.zpravy.expect(Answer::Ok, box(QStringLiteral(" - program nebyl uložen")));
-    okno->MenuUlozitNaDisk()->trigger();
+  ASSERT_NO_FATAL_FAILURE(start(tempFolder.path()));
+  if (const auto reason = asOperatorInReadOnlyFolder(0444)) GTEST_SKIP() << *reason;
+  expectOverwrite();
+  platform.zpravy.expect(Answer::No, box(QStringLiteral(" - chyba při vytváření souboru"),
+                                         {QStringLiteral("Došlo k chybě při vytváření souboru")}));
+  platform.zpravy.expect(Answer::Ok, box(QStringLiteral(" - program nebyl uložen")));
+  okno->MenuUlozitNaDisk()->trigger();
 
-    platform.zpravy.expect(
-        Answer::No,
-        box(QStringLiteral(" - chyba při otevření konfiguračního souboru"),
-            {QStringLiteral("Došlo k chybě při pokusu o otevření konfiguračního souboru")}));
-    platform.zpravy.expect(Answer::No, box(QStringLiteral(" - konfiguraci se nepodařilo uložit")));
-    EXPECT_FALSE(okno->close()) << "No keeps the program open";
-    EXPECT_TRUE(platform.zpravy.allAnswered());
-  }
-  setMode(folder.path(), 0755);
+  platform.zpravy.expect(
+      Answer::No,
+      box(QStringLiteral(" - chyba při otevření konfiguračního souboru"),
+          {QStringLiteral("Došlo k chybě při pokusu o otevření konfiguračního souboru")}));
+  platform.zpravy.expect(Answer::No, box(QStringLiteral(" - konfiguraci se nepodařilo uložit")));
+  EXPECT_FALSE(okno->close()) << "No keeps the program open";
+  EXPECT_TRUE(platform.zpravy.allAnswered());
+  backToRoot();
   EXPECT_EQ(contentOf(program), programPred);
   EXPECT_EQ(contentOf(konfigurace), konfiguracePred);
 }

@@ -73,7 +73,7 @@ TEST_F(OdeprenyPortTest, RefusedDeviceNamesItsGroupAndAskToLogInAgain) {
                          "znovu přihlásit !"),
       TitulekZpravy(QStringLiteral(" - chyba při inicializaci portu !")), Answer::Ok);
   UnprivilegedUser user;
-  if (!user.dropped()) GTEST_SKIP() << qPrintable(user.problem());
+  if (!user.active()) GTEST_SKIP() << qPrintable(user.skipReason());
   okno->MenuNahratZDVX09()->trigger();
   EXPECT_TRUE(platform.zpravy.allAnswered());
 }
@@ -83,7 +83,7 @@ TEST_F(OdeprenyPortTest, MissingDeviceKeepsThePortMessageAlone) {
   platform.zpravy.expectBox(
       kZpravaPortu, TitulekZpravy(QStringLiteral(" - chyba při inicializaci portu !")), Answer::Ok);
   UnprivilegedUser user;
-  if (!user.dropped()) GTEST_SKIP() << qPrintable(user.problem());
+  if (!user.active()) GTEST_SKIP() << qPrintable(user.skipReason());
   okno->MenuUlozitDoDVX09()->trigger();
   EXPECT_TRUE(platform.zpravy.allAnswered());
 }

@@ -49,7 +49,7 @@ TEST_P(ConfigurationDirectoryTest, ChoosesTheFolderOfTheConfigurationFile) {
   QString chosen;
   {
     UnprivilegedUser user;
-    if (!user.problem().isEmpty()) GTEST_SKIP() << qPrintable(user.problem());
+    if (!user.active()) GTEST_SKIP() << qPrintable(user.skipReason());
     const ConfigurationDirectory adresar(
         bin, c.installationFolder ? bin : QStringLiteral("/usr/bin"), perUser, kSoubor);
     chosen = adresar.path();

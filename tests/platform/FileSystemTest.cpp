@@ -1,6 +1,7 @@
 #include "platform/FileSystem.h"
 #include "support/FaultyFileSystem.h"
 #include "support/RealResources.h"
+#include "support/UnprivilegedUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -188,7 +189,7 @@ TEST(RealFileSystem, ReadOnlyFolderSavesOverAWritableFileOnly) {
     setMode(dir.path(), 0555);
     std::optional<QByteArray> outcome;
     {
-      UnprivilegedFileAccess unprivileged;
+      UnprivilegedUser unprivileged;
       if (!unprivileged.active()) {
         setMode(dir.path(), 0755);
         GTEST_SKIP() << unprivileged.skipReason().toStdString();
@@ -221,7 +222,7 @@ TEST(RealFileSystem, ReadOnlyFolderOnAFullDiskKeepsThePreviousFile) {
   ASSERT_TRUE(disk.fill(QStringLiteral("filler"), error)) << error.toStdString();
   const QStringList entriesBefore = entries(disk.path());
 
-  UnprivilegedFileAccess unprivileged;
+  UnprivilegedUser unprivileged;
   if (!unprivileged.active()) GTEST_SKIP() << unprivileged.skipReason().toStdString();
   const std::optional<QByteArray> longer = save(path, QByteArray(4096 + 100, 'n'));
   expectRefusedAndUntouched(longer, disk.path(), path, before, entriesBefore);

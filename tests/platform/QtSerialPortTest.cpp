@@ -55,7 +55,7 @@ TEST_F(QtSerialPortTest, RefusedDeviceIsReportedWithItsGroupThroughTheLink) {
   QtSerialPort port;
   port.setPortName(link(m_device));
   UnprivilegedUser user;
-  if (!user.dropped()) GTEST_SKIP() << qPrintable(user.problem());
+  if (!user.active()) GTEST_SKIP() << qPrintable(user.skipReason());
   EXPECT_FALSE(port.open());
   const std::optional<PortAccessDenied> odepreno = port.accessDenied();
   ASSERT_TRUE(odepreno);
@@ -68,7 +68,7 @@ TEST_F(QtSerialPortTest, OnlyARefusedOpenReportsARefusal) {
   port.setPortName(m_device);
   {
     UnprivilegedUser user;
-    if (!user.dropped()) GTEST_SKIP() << qPrintable(user.problem());
+    if (!user.active()) GTEST_SKIP() << qPrintable(user.skipReason());
     ASSERT_FALSE(port.open());
     ASSERT_TRUE(port.accessDenied());
   }

@@ -7,11 +7,8 @@
 #include <csignal>
 
 #include <fcntl.h>
-#include <pwd.h>
-#include <sys/fsuid.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,38 +58,6 @@ bool SmallTmpfs::fill(const QString& name, QString& error) {
     return false;
   }
   return true;
-}
-
-UnprivilegedFileAccess::UnprivilegedFileAccess() {
-  if (::geteuid() != 0) return;
-  // A folder root owns and may not write: the probe of whether root's rights are gone.
-  const QByteArray probeFile = QFile::encodeName(m_probe.filePath(QStringLiteral("probe")));
-  ::chmod(QFile::encodeName(m_probe.path()).constData(), 0555);
-
-  const passwd* nobody = ::getpwnam("nobody");
-  const uid_t uid = nobody ? nobody->pw_uid : 65534;
-  const gid_t gid = nobody ? nobody->pw_gid : 65534;
-  ::setfsgid(gid);
-  ::setfsuid(uid);
-  m_switched = true;
-  // setfsuid reports no failure; a second call returns the identity now in force.
-  if (::setfsuid(uid) != static_cast<int>(uid)) {
-    m_skipReason = QStringLiteral("root cannot take the file-system identity of nobody here");
-    return;
-  }
-  const int fd = ::open(probeFile.constData(), O_WRONLY | O_CREAT, 0644);
-  if (fd >= 0) {
-    ::close(fd);
-    m_skipReason = QStringLiteral("root keeps its rights over files as nobody here");
-  } else if (errno != EACCES) {
-    m_skipReason = QStringLiteral("the permission probe failed: %1").arg(systemError());
-  }
-}
-
-UnprivilegedFileAccess::~UnprivilegedFileAccess() {
-  if (!m_switched) return;
-  ::setfsuid(::geteuid());
-  ::setfsgid(::getegid());
 }
 
 std::optional<QByteArray> runInChildProcess(const std::function<void()>& prepare,

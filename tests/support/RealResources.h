@@ -8,8 +8,9 @@
 #include <optional>
 
 // Real resources for the tests of the adapters, where a double cannot show what the system
-// does: a really full disk, a file-size limit, a folder an unprivileged user may not write.
-// Each says why it cannot be had (skipReason), so the test can skip with that reason.
+// does: a really full disk, a file-size limit (a folder an unprivileged user may not write
+// is UnprivilegedUser's). Each says why it cannot be had (skipReason), so the test can skip
+// with that reason.
 
 // A tmpfs of a few KiB mounted on a fresh folder for the life of the object, unmounted
 // again however the test ends. Mounting needs root.
@@ -32,26 +33,6 @@ class SmallTmpfs {
  private:
   QTemporaryDir m_dir;
   bool m_mounted = false;
-  QString m_skipReason;
-};
-
-// File permissions as an unprivileged user meets them. Root ignores permissions, so for
-// the life of the object its file-system identity becomes the user "nobody" (setfsuid;
-// the thread's other rights stay); any other user is unprivileged already.
-class UnprivilegedFileAccess {
- public:
-  UnprivilegedFileAccess();
-  ~UnprivilegedFileAccess();
-  UnprivilegedFileAccess(const UnprivilegedFileAccess&) = delete;
-  UnprivilegedFileAccess& operator=(const UnprivilegedFileAccess&) = delete;
-
-  bool active() const { return m_skipReason.isEmpty(); }
-  QString skipReason() const { return m_skipReason; }
-
- private:
-  // Removed by root again: the members go after the destructor restored root's identity.
-  QTemporaryDir m_probe;
-  bool m_switched = false;
   QString m_skipReason;
 };
 

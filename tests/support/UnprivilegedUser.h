@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <sys/types.h>
 
 #include <vector>
 
 // While it lives, a process that runs as root runs as the unprivileged user "nobody"
-// (real and effective ids, no supplementary groups), so file and device permissions
-// apply as they do to an operator; root keeps only its saved id to come back. Without
-// root nothing changes: the permissions apply already.
+// (real and effective ids, no supplementary groups), so file and device permissions apply
+// as they do to an operator: to opening files and devices, and to the access checks of the
+// real user that Qt's file information makes. Root keeps only its saved id to come back.
+// Without root nothing changes: the permissions apply already.
 class UnprivilegedUser {
  public:
   UnprivilegedUser();
@@ -17,13 +19,18 @@ class UnprivilegedUser {
   UnprivilegedUser(const UnprivilegedUser&) = delete;
   UnprivilegedUser& operator=(const UnprivilegedUser&) = delete;
 
-  // Whether the process was root and now runs as "nobody".
-  bool dropped() const { return m_dropped; }
-  // Why the ids could not be changed; empty when they were (or did not need to be).
-  const QString& problem() const { return m_problem; }
+  // Whether the permissions of an unprivileged user apply now.
+  bool active() const { return m_skipReason.isEmpty(); }
+  // Why root could not become "nobody" here; empty when active.
+  QString skipReason() const { return m_skipReason; }
 
  private:
+  void restore();
+
+  // A folder root owns and may not write: the probe of whether root's rights are gone.
+  // Removed by root again: the members go after the destructor gave root's ids back.
+  QTemporaryDir m_probe;
   bool m_dropped = false;
-  QString m_problem;
+  QString m_skipReason;
   std::vector<gid_t> m_groups;
 };
