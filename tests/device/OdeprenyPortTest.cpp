@@ -2,6 +2,7 @@
 #include "platform/QtSerialPort.h"
 #include "state/Aplikace.h"
 #include "support/FakePlatform.h"
+#include "support/RootOwnedTerminal.h"
 #include "support/UnprivilegedUser.h"
 
 #include <QAction>
@@ -9,11 +10,6 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
-
-#include <grp.h>
-#include <pty.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -27,15 +23,8 @@ const QString kZpravaPortu = QStringLiteral(
 class OdeprenyPortTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (geteuid() != 0)
-      GTEST_SKIP() << "needs root to make a device an unprivileged user cannot open";
-    char name[256] = {};
-    ASSERT_EQ(openpty(&m_master, &m_slave, name, nullptr, nullptr), 0);
-    m_device = QString::fromLocal8Bit(name);
-    struct stat info {};
-    ASSERT_EQ(stat(name, &info), 0);
-    const group* skupina = getgrgid(info.st_gid);
-    m_group = skupina ? QString::fromLocal8Bit(skupina->gr_name) : QString::number(info.st_gid);
+    if (!m_terminal.skipReason().isEmpty()) GTEST_SKIP() << qPrintable(m_terminal.skipReason());
+    ASSERT_TRUE(m_terminal.failure().isEmpty()) << qPrintable(m_terminal.failure());
 
     QFile::setPermissions(platform.tempDir.path(), QFile::ReadOwner | QFile::WriteOwner |
                                                        QFile::ExeOwner | QFile::ReadOther |
@@ -44,11 +33,7 @@ class OdeprenyPortTest : public ::testing::Test {
     okno = std::make_unique<HlavniOkno>(modul, platform.prostredi());
     okno->nacist();
   }
-  void TearDown() override {
-    okno.reset();
-    if (m_master >= 0) close(m_master);
-    if (m_slave >= 0) close(m_slave);
-  }
+  void TearDown() override { okno.reset(); }
   void linkCom1(const QString& target) {
     ASSERT_TRUE(
         QFile::link(target, QDir(platform.tempDir.path()).filePath(QStringLiteral("COM1"))));
@@ -58,17 +43,15 @@ class OdeprenyPortTest : public ::testing::Test {
   HlavniModul modul;
   QtSerialPortFactory m_real;
   std::unique_ptr<HlavniOkno> okno;
-  int m_master = -1;
-  int m_slave = -1;
-  QString m_device;
-  QString m_group;
+  RootOwnedTerminal m_terminal;
 };
 
 TEST_F(OdeprenyPortTest, RefusedDeviceNamesItsGroupAndAskToLogInAgain) {
-  linkCom1(m_device);
+  linkCom1(m_terminal.device());
   platform.zpravy.expectBox(
-      kZpravaPortu + QStringLiteral("\rPřístup k zařízení \"") + m_device +
-          QStringLiteral("\" byl odepřen - uživatel musí být členem skupiny \"") + m_group +
+      kZpravaPortu + QStringLiteral("\rPřístup k zařízení \"") + m_terminal.device() +
+          QStringLiteral("\" byl odepřen - uživatel musí být členem skupiny \"") +
+          m_terminal.group() +
           QStringLiteral("\", které zařízení patří, a po přidání do skupiny se musí odhlásit a "
                          "znovu přihlásit !"),
       TitulekZpravy(QStringLiteral(" - chyba při inicializaci portu !")), Answer::Ok);
