@@ -3,6 +3,7 @@
 // ticks the same transfer takes in the tool's driver times 10 ms, measured in this run, and
 // beside that transfer's own time in this process (which shows how late the timer fires).
 #include "PrenosBezOkna.h"
+#include "SpusteniSimulatoru.h"
 #include "platform/QtSerialPort.h"
 
 #include <QDir>
@@ -29,15 +30,8 @@ void BM_Dvx09Upload(benchmark::State& state) {
   soubor.close();
 
   QProcess simulator;
-  simulator.start(QStringLiteral(DVX_SIMULATOR),
-                  {QStringLiteral("--adresar"), adresar.path(), QStringLiteral("--port"),
-                   QStringLiteral("1"), QStringLiteral("--rychlost"), QStringLiteral("9600")});
-  QByteArray vystup;
-  while (!vystup.contains("Připraven")) {
-    if (!simulator.waitForReadyRead(10000))
-      return state.SkipWithError("the simulator did not start");
-    vystup += simulator.readAllStandardOutput();
-  }
+  if (!SpustitSimulator(simulator, QStringLiteral(DVX_SIMULATOR), adresar.path()))
+    return state.SkipWithError("the simulator did not start");
   const QString port = QDir(adresar.path()).filePath(QStringLiteral("COM1"));
 
   // The tick bound, from the same transfer in the tool's driver.

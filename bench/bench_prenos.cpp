@@ -2,6 +2,7 @@
 // window and QSerialPort, against the device simulator on a pseudo-terminal (which paces its
 // answers at the line's speed). Reported beside each wall time: the tick bound (the ticks the
 // state machine took times 10 ms) and the wire time (every byte of the exchange at 9600 baud).
+#include "SpusteniSimulatoru.h"
 #include "device/KomunikacniOkno.h"
 #include "platform/BusyPointer.h"
 #include "platform/FileSystem.h"
@@ -40,16 +41,9 @@ constexpr double BituNaBajt = 10;    // start, eight data bits, stop
 void BM_Prenos(benchmark::State& state) {
   QTemporaryDir adresar;
   QProcess simulator;
-  simulator.start(QStringLiteral(DVX_SIMULATOR),
-                  {QStringLiteral("--adresar"), adresar.path(), QStringLiteral("--port"),
-                   QStringLiteral("1"), QStringLiteral("--rychlost"), QStringLiteral("9600")});
-  QByteArray vystup;
-  while (!vystup.contains("Připraven")) {
-    if (!simulator.waitForReadyRead(10000)) {
-      state.SkipWithError("the simulator did not start");
-      return;
-    }
-    vystup += simulator.readAllStandardOutput();
+  if (!SpustitSimulator(simulator, QStringLiteral(DVX_SIMULATOR), adresar.path())) {
+    state.SkipWithError("the simulator did not start");
+    return;
   }
 
   CountingMessageBoxes zpravy;
