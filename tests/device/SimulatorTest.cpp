@@ -2,11 +2,11 @@
 #include "platform/QtSerialPort.h"
 #include "state/Aplikace.h"
 #include "support/FakePlatform.h"
+#include "support/SimulatorProcess.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -27,31 +27,8 @@ class SimulatorTest : public ::testing::Test {
     modul.konfigurace[Polozka::Port].current = QStringLiteral("3");
   }
 
-  void TearDown() override {
-    if (simulator.state() != QProcess::NotRunning) ukoncitSimulator();
-  }
-
   void spustitSimulator(const QStringList& volby = {}) {
-    simulator.setProgram(QStringLiteral(DVX_SIMULATOR));
-    simulator.setArguments(QStringList{QStringLiteral("--adresar"), platform.tempDir.path(),
-                                       QStringLiteral("--port"), QStringLiteral("3")} +
-                           volby);
-    simulator.start();
-    ASSERT_TRUE(simulator.waitForStarted());
-    while (!vystup.contains(QStringLiteral("Připraven"))) {
-      ASSERT_TRUE(simulator.waitForReadyRead(10000)) << vystup.toStdString();
-      vystup += QString::fromUtf8(simulator.readAllStandardOutput());
-    }
-  }
-
-  // Stops the simulator and returns the program it held, one "NN:mm:ss:dd" line per item.
-  QStringList ukoncitSimulator() {
-    simulator.terminate();
-    simulator.waitForFinished(10000);
-    vystup += QString::fromUtf8(simulator.readAllStandardOutput());
-    return vystup.section(QStringLiteral("Program v zařízení:\n"), 1)
-        .trimmed()
-        .split(QLatin1Char('\n'));
+    simulator.start(platform.tempDir.path(), QStringLiteral("3"), volby);
   }
 
   // A program file for the simulator: item k at `casy[k]` ("mm:ss:dd"), else without a time.
@@ -87,8 +64,7 @@ class SimulatorTest : public ::testing::Test {
   QtSerialPortFactory qtPorty;
   HlavniModul modul;
   std::unique_ptr<HlavniOkno> okno;
-  QProcess simulator;
-  QString vystup;
+  SimulatorProcess simulator{QStringLiteral(DVX_SIMULATOR)};
 };
 
 TEST_F(SimulatorTest, DownloadReadsTheDevicesProgram) {
@@ -111,8 +87,8 @@ TEST_F(SimulatorTest, DownloadReadsTheDevicesProgram) {
   EXPECT_EQ(modul.odpaly[2].time.live, QStringLiteral("010205"));
   EXPECT_EQ(modul.odpaly[17].time.live, QStringLiteral("000045"));
   EXPECT_EQ(modul.odpaly[5].time.live, QStringLiteral("------"));
-  const QStringList program = ukoncitSimulator();
-  EXPECT_EQ(vystup.count(QStringLiteral("<- 02 ")), 25);
+  const QStringList program = simulator.stop();
+  EXPECT_EQ(simulator.log().count(QStringLiteral("<- 02 ")), 25);
   EXPECT_EQ(program.size(), 25);
 }
 
@@ -125,8 +101,8 @@ TEST_F(SimulatorTest, UploadStoresTheProgramInTheDevice) {
   okno->MenuUlozitDoDVX09()->trigger();
   EXPECT_EQ(okno->napoveda(),
             QStringLiteral("Program byl úspěšně odeslán do odpalovacího zařízení DVX09 !"));
-  const QStringList program = ukoncitSimulator();
-  ASSERT_EQ(program.size(), 25) << vystup.toStdString();
+  const QStringList program = simulator.stop();
+  ASSERT_EQ(program.size(), 25) << simulator.log().toStdString();
   EXPECT_EQ(program[0], QStringLiteral("00:00:15:00"));
   EXPECT_EQ(program[7], QStringLiteral("07:12:34:55"));
   EXPECT_EQ(program[8], QStringLiteral("08:--:--:--"));
@@ -150,9 +126,9 @@ TEST_F(SimulatorTest, CorruptedReplyFromTheDeviceIsReported) {
 TEST_F(SimulatorTest, VanishedDeviceEndsInOneTimeOut) {
   modul.konfigurace[Polozka::Timeout].current = QStringLiteral("1");
   spustitSimulator();
-  QObject::connect(&simulator, &QProcess::readyReadStandardOutput, [this] {
-    vystup += QString::fromUtf8(simulator.readAllStandardOutput());
-    if (vystup.count(QStringLiteral("<- ")) >= 5) simulator.kill();
+  QObject::connect(&simulator.process(), &QProcess::readyReadStandardOutput, [this] {
+    simulator.readAvailable();
+    if (simulator.log().count(QStringLiteral("<- ")) >= 5) simulator.process().kill();
   });
   const Odpaly pred = modul.odpaly;
   platform.zpravy.expectBox(QStringLiteral("Při načítání dat s odpaly vypršel časový limit a "
@@ -198,9 +174,9 @@ TEST_F(SimulatorTest, VerificationConfirmsTheSameProgram) {
   EXPECT_EQ(
       okno->napoveda(),
       QStringLiteral("Program v odpalovacím zařízení DVX09 je shodný s programem na obrazovce."));
-  ukoncitSimulator();
-  EXPECT_EQ(vystup.count(QStringLiteral("<- 02 ")), 25);
-  EXPECT_EQ(vystup.count(QStringLiteral("<- 01 ")), 0);
+  simulator.stop();
+  EXPECT_EQ(simulator.log().count(QStringLiteral("<- 02 ")), 25);
+  EXPECT_EQ(simulator.log().count(QStringLiteral("<- 01 ")), 0);
 }
 
 TEST_F(SimulatorTest, VerificationListsWhatTheDeviceHoldsOtherwise) {

@@ -2,6 +2,9 @@
 #include "files/KontrolniSoucet.h"
 #include "print/TextyTisku.h"
 #include "state/HlavniModul.h"
+#include "support/RootOwnedTerminal.h"
+#include "support/SimulatorProcess.h"
+#include "support/UnprivilegedUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,11 +13,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <grp.h>
-#include <pty.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -36,10 +34,6 @@ class Dvx09Test : public ::testing::Test {
     ASSERT_TRUE(QFile::copy(QStringLiteral(DVX09_UKAZKA), ukazka));
   }
 
-  void TearDown() override {
-    if (simulator.state() != QProcess::NotRunning) ukoncitSimulator();
-  }
-
   QString cesta(const QString& jmeno) const { return QDir(adresar.path()).filePath(jmeno); }
 
   Beh spustit(const QStringList& argumenty) {
@@ -54,27 +48,7 @@ class Dvx09Test : public ::testing::Test {
 
   // The device on a pseudo-terminal, linked as COM3 in the tool's folder.
   void spustitSimulator(const QStringList& volby = {}) {
-    zaznam.clear();
-    simulator.setProgram(QStringLiteral(DVX_SIMULATOR));
-    simulator.setArguments(QStringList{QStringLiteral("--adresar"), adresar.path(),
-                                       QStringLiteral("--port"), QStringLiteral("3")} +
-                           volby);
-    simulator.start();
-    ASSERT_TRUE(simulator.waitForStarted());
-    while (!zaznam.contains(QStringLiteral("Připraven"))) {
-      ASSERT_TRUE(simulator.waitForReadyRead(10000)) << zaznam.toStdString();
-      zaznam += QString::fromUtf8(simulator.readAllStandardOutput());
-    }
-  }
-
-  // Stops the simulator and returns the program it held, one "NN:mm:ss:dd" line per item.
-  QStringList ukoncitSimulator() {
-    simulator.terminate();
-    simulator.waitForFinished(10000);
-    zaznam += QString::fromUtf8(simulator.readAllStandardOutput());
-    return zaznam.section(QStringLiteral("Program v zařízení:\n"), 1)
-        .trimmed()
-        .split(QLatin1Char('\n'));
+    simulator.start(adresar.path(), QStringLiteral("3"), volby);
   }
 
   // The program's configuration file with serial port `port` and the reply time-out.
@@ -103,8 +77,7 @@ class Dvx09Test : public ::testing::Test {
 
   QTemporaryDir adresar;
   const QString ukazka = cesta(QStringLiteral("ukazka.d09"));
-  QProcess simulator;
-  QString zaznam;
+  SimulatorProcess simulator{QStringLiteral(DVX_SIMULATOR)};
 };
 
 TEST_F(Dvx09Test, ShowPrintsTheProgramInFiringNumberOrder) {
@@ -259,8 +232,8 @@ TEST_F(Dvx09Test, DownloadReadsTheDeviceOnTheConfiguredPortIntoAFile) {
             QStringLiteral("dvx09: Program byl z odpalovacího zařízení DVX09 úspěšně načten !\n"));
   EXPECT_EQ(beh.vystup, QString());
   EXPECT_EQ(obsah(stazeny), obsah(ukazka));
-  ukoncitSimulator();
-  EXPECT_EQ(zaznam.count(QStringLiteral("<- 02 ")), 25);
+  simulator.stop();
+  EXPECT_EQ(simulator.log().count(QStringLiteral("<- 02 ")), 25);
 }
 
 // A configuration file the program could not use gives the defaults; the tool says so and
@@ -281,7 +254,7 @@ TEST_F(Dvx09Test, UploadStoresTheFileInTheDevice) {
           QStringLiteral("\" se nepodařilo ověřit (soubor je zřejmě poškozen) ! Platí výchozí "
                          "nastavení.\n"
                          "dvx09: Program byl úspěšně odeslán do odpalovacího zařízení DVX09 !\n"));
-  EXPECT_EQ(ukoncitSimulator(), radkyUkazky());
+  EXPECT_EQ(simulator.stop(), radkyUkazky());
   EXPECT_EQ(obsah(konfigurace), QByteArray("zcela jiny soubor\r\n"));
 
   ASSERT_TRUE(QFile::remove(konfigurace));
@@ -317,8 +290,9 @@ TEST_F(Dvx09Test, VerifyComparesTheDeviceWithTheFile) {
                                           "07: soubor --:--:--, zařízení 12:34:55\n"
                                           "09: soubor 00:00:10, zařízení --:--:--\n"));
   EXPECT_EQ(rozdil.chyby, QString());
-  ukoncitSimulator();
-  EXPECT_EQ(zaznam.count(QStringLiteral("<- 01 ")), 0) << "verify never writes to the device";
+  simulator.stop();
+  EXPECT_EQ(simulator.log().count(QStringLiteral("<- 01 ")), 0)
+      << "verify never writes to the device";
 }
 
 // upload --verify reads the device back: a firing at 00:00:00 is kept by the device as one
@@ -344,9 +318,9 @@ TEST_F(Dvx09Test, UploadWithVerifyReadsTheDeviceBack) {
   EXPECT_EQ(
       rozdil.chyby,
       QStringLiteral("dvx09: Program byl úspěšně odeslán do odpalovacího zařízení DVX09 !\n"));
-  ukoncitSimulator();
-  EXPECT_EQ(zaznam.count(QStringLiteral("<- 01 ")), 50);
-  EXPECT_EQ(zaznam.count(QStringLiteral("<- 02 ")), 50) << "each upload read back once";
+  simulator.stop();
+  EXPECT_EQ(simulator.log().count(QStringLiteral("<- 01 ")), 50);
+  EXPECT_EQ(simulator.log().count(QStringLiteral("<- 02 ")), 50) << "each upload read back once";
 }
 
 // A device that fails ends the transfer with code 3 and its one reason; the file that was
@@ -372,7 +346,7 @@ TEST_F(Dvx09Test, DeviceFailureEndsWithCode3AndNoFile) {
     EXPECT_EQ(beh.kod, 3);
     EXPECT_EQ(beh.chyby, QString::fromUtf8(pripad.chyba));
     EXPECT_FALSE(QFile::exists(stazeny));
-    ukoncitSimulator();
+    simulator.stop();
   }
 }
 
@@ -385,10 +359,7 @@ TEST_F(Dvx09Test, InterruptCancelsTheTransfer) {
   dvx09.start(cesta(QStringLiteral("dvx09")),
               {QStringLiteral("download"), QStringLiteral("-p"), QStringLiteral("COM3"),
                QStringLiteral("-o"), stazeny});
-  while (!zaznam.contains(QStringLiteral("<- 02 02 "))) {
-    ASSERT_TRUE(simulator.waitForReadyRead(10000)) << zaznam.toStdString();
-    zaznam += QString::fromUtf8(simulator.readAllStandardOutput());
-  }
+  ASSERT_NO_FATAL_FAILURE(simulator.readUntil(QStringLiteral("<- 02 02 ")));
   dvx09.terminate();
   ASSERT_TRUE(dvx09.waitForFinished(10000));
   EXPECT_EQ(dvx09.exitStatus(), QProcess::NormalExit);
@@ -420,36 +391,28 @@ TEST_F(Dvx09Test, PortThatDoesNotExistEndsWithCode3) {
 
 // An operator outside the device's group learns why the port would not open, and what to do.
 TEST_F(Dvx09Test, PortDeniedToTheOperatorNamesItsGroup) {
-  if (geteuid() != 0) GTEST_SKIP() << "needs root to make a device an operator cannot open";
-  int master = -1;
-  int slave = -1;
-  char jmeno[256] = {};
-  ASSERT_EQ(openpty(&master, &slave, jmeno, nullptr, nullptr), 0);
-  struct stat info {};
-  ASSERT_EQ(stat(jmeno, &info), 0);
-  const group* skupina = getgrgid(info.st_gid);
-  const QString nazevSkupiny =
-      skupina ? QString::fromLocal8Bit(skupina->gr_name) : QString::number(info.st_gid);
+  const RootOwnedTerminal terminal;
+  if (!terminal.skipReason().isEmpty()) GTEST_SKIP() << qPrintable(terminal.skipReason());
+  ASSERT_TRUE(terminal.failure().isEmpty()) << qPrintable(terminal.failure());
   QFile::setPermissions(adresar.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                             QFile::ReadOther | QFile::ExeOther);
 
-  // As "nobody", without supplementary groups: the pseudo-terminal belongs to root.
+  // The tool started as "nobody", without supplementary groups, keeps no way back to root.
   QProcess proces;
-  proces.start(
-      QStringLiteral("setpriv"),
-      {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-       QStringLiteral("--clear-groups"), cesta(QStringLiteral("dvx09")), QStringLiteral("upload"),
-       QStringLiteral("-p"), QString::fromLocal8Bit(jmeno), ukazka});
-  ASSERT_TRUE(proces.waitForFinished(60000));
-  close(master);
-  close(slave);
+  {
+    const UnprivilegedUser operatorUser;
+    if (!operatorUser.active()) GTEST_SKIP() << qPrintable(operatorUser.skipReason());
+    proces.start(cesta(QStringLiteral("dvx09")),
+                 {QStringLiteral("upload"), QStringLiteral("-p"), terminal.device(), ukazka});
+    ASSERT_TRUE(proces.waitForFinished(60000));
+  }
   const QString chyby = QString::fromUtf8(proces.readAllStandardError());
   EXPECT_EQ(proces.exitCode(), 3) << chyby.toStdString();
   EXPECT_TRUE(chyby.startsWith(QStringLiteral("dvx09: Při inicializaci sériového portu ") +
-                               QString::fromLocal8Bit(jmeno)))
+                               terminal.device()))
       << chyby.toStdString();
-  EXPECT_TRUE(chyby.contains(QStringLiteral("uživatel musí být členem skupiny \"") + nazevSkupiny +
-                             QLatin1Char('"')))
+  EXPECT_TRUE(chyby.contains(QStringLiteral("uživatel musí být členem skupiny \"") +
+                             terminal.group() + QLatin1Char('"')))
       << chyby.toStdString();
   EXPECT_EQ(chyby.count(QLatin1Char('\n')), 1);
 }
