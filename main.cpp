@@ -1,5 +1,6 @@
 #include "app/HlavniOkno.h"
 #include "config/AdresarKonfigurace.h"
+#include "platform/CzechQtTexts.h"
 #include "platform/FileSystem.h"
 #include "platform/ModuleDirectories.h"
 #include "platform/OnDemandPrinters.h"
@@ -12,8 +13,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
@@ -27,9 +26,7 @@ int main(int argc, char* argv[]) {
 
   // Qt's own dialogs (file dialogs, the print dialog) speak Czech like the rest.
   QTranslator qtCzech;
-  if (qtCzech.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    app.installTranslator(&qtCzech);
+  InstallCzechQtTexts(qtCzech);
 
   HlavniModul modul;
   QtMessageBoxes zpravy;

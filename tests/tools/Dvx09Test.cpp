@@ -9,8 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -415,6 +418,31 @@ TEST_F(Dvx09Test, PortDeniedToTheOperatorNamesItsGroup) {
                              terminal.group() + QLatin1Char('"')))
       << chyby.toStdString();
   EXPECT_EQ(chyby.count(QLatin1Char('\n')), 1);
+}
+
+// The system's reason in a file message is Qt's, which the window shows in Czech; the tool
+// must give the operator the same words, whether the file is read, written or printed.
+TEST_F(Dvx09Test, TheSystemsReasonReadsAsInTheWindow) {
+  // Where Qt's translations are not installed, both speak Qt's English.
+  QTranslator cestina;
+  const bool cesky =
+      cestina.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  const QString duvod = cesky ? cestina.translate("QIODevice", "No such file or directory")
+                              : QStringLiteral("No such file or directory");
+  ASSERT_FALSE(duvod.isEmpty());
+  const QString chybi = QStringLiteral("\"") + duvod + QStringLiteral("\"");
+
+  const QString zadnyAdresar = cesta(QStringLiteral("zadny/program"));
+  for (const QStringList& argumenty :
+       {QStringList{QStringLiteral("show"), cesta(QStringLiteral("zadny.d09"))},
+        QStringList{QStringLiteral("convert"), ukazka, zadnyAdresar + QStringLiteral(".csv")},
+        QStringList{QStringLiteral("print"), ukazka, QStringLiteral("-o"),
+                    zadnyAdresar + QStringLiteral(".pdf")}}) {
+    const Beh beh = spustit(argumenty);
+    EXPECT_EQ(beh.kod, 2) << argumenty.join(' ').toStdString();
+    EXPECT_TRUE(beh.chyby.contains(chybi)) << beh.chyby.toStdString();
+  }
 }
 
 QString spustitNastroj(const QString& program, const QStringList& argumenty) {

@@ -3,6 +3,7 @@
 #include "Prikazy.h"
 #include "SouborProgramu.h"
 #include "TiskDoPdf.h"
+#include "platform/CzechQtTexts.h"
 #include "platform/FileSystem.h"
 #include "platform/PdfPrinter.h"
 #include "platform/Random.h"
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTextStream>
+#include <QTranslator>
 
 extern "C" Q_DECL_EXPORT int dvx09_tisknoutDoPdf(int& argc, char** argv,
                                                  const Argumenty& argumenty) {
@@ -20,6 +22,8 @@ extern "C" Q_DECL_EXPORT int dvx09_tisknoutDoPdf(int& argc, char** argv,
   // a remote shell neither.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   const QGuiApplication aplikace(argc, argv);
+  QTranslator cestina;
+  InstallCzechQtTexts(cestina);
   QTextStream chyby(stderr);
   const auto nahlasit = [&](const QString& radek) { chyby << "dvx09: " << radek << Qt::endl; };
 

@@ -3,11 +3,13 @@
 #include "Prikazy.h"
 #include "TiskDoPdf.h"
 #include "config/AdresarKonfigurace.h"
+#include "platform/CzechQtTexts.h"
 #include "platform/FileSystem.h"
 #include "platform/QtSerialPort.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -46,6 +48,8 @@ int main(int argc, char* argv[]) {
     return SpustitTisk(argc, argv, rozbor.argumenty, chyby);
 
   const QCoreApplication aplikace(argc, argv);
+  QTranslator cestina;
+  InstallCzechQtTexts(cestina);
   QtFileSystem soubory;
   // The program's configuration file and COMn links, found as the program finds them; the
   // tool only reads, so a missing per-user folder is not made.
