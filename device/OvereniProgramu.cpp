@@ -30,10 +30,12 @@ std::vector<RozdilOdpalu> PorovnatProgramy(const ProgramPodleCisel& obrazovka,
   return rozdily;
 }
 
-QString TextRozdilu(const RozdilOdpalu& rozdil) {
-  const QString polozka = rozdil.cislo == 0 ? QStringLiteral("SQ") : CisloOdpalu(rozdil.cislo);
-  return polozka + QStringLiteral(": obrazovka ") + CasSDvojteckami(rozdil.obrazovka) +
-         QStringLiteral(", zařízení ") + CasSDvojteckami(rozdil.zarizeni);
+QString ZnackaPolozky(int cislo) { return cislo == 0 ? QStringLiteral("SQ") : CisloOdpalu(cislo); }
+
+QString TextRozdilu(const RozdilOdpalu& rozdil, const QString& strana) {
+  return ZnackaPolozky(rozdil.cislo) + QStringLiteral(": ") + strana + QLatin1Char(' ') +
+         CasSDvojteckami(rozdil.obrazovka) + QStringLiteral(", zařízení ") +
+         CasSDvojteckami(rozdil.zarizeni);
 }
 
 VysledekOvereni VyhodnotitOvereni(const Odpaly& odpaly, const ProgramPodleCisel& zarizeni) {

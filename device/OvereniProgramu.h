@@ -31,8 +31,15 @@ struct RozdilOdpalu {
 std::vector<RozdilOdpalu> PorovnatProgramy(const ProgramPodleCisel& obrazovka,
                                            const ProgramPodleCisel& zarizeni);
 
+// How an item is named in the lists of differences: "SQ" for the sequence interval, the
+// two-digit number of a firing.
+QString ZnackaPolozky(int cislo);
+
 // "SQ: obrazovka 00:00:00, zařízení --:--:--", "07: obrazovka 01:23:45, zařízení 01:23:40".
-QString TextRozdilu(const RozdilOdpalu& rozdil);
+// `strana` names where the first time comes from: the screen of the window, or the file
+// that dvx09 compares.
+QString TextRozdilu(const RozdilOdpalu& rozdil,
+                    const QString& strana = QStringLiteral("obrazovka"));
 
 // What the operator learns from a verification: the status line and the message text,
 // whose lines are separated by one carriage return.

@@ -110,11 +110,6 @@ bool prazdnyRadek(QByteArrayView radek) {
   return true;
 }
 
-QString nazevCisla(int cislo) {
-  return cislo == 0 ? QStringLiteral("interval sekvence (SQ)")
-                    : QStringLiteral("odpal ") + CisloOdpalu(cislo);
-}
-
 class RozborCsv {
  public:
   enum class Vysledek { Prijat, Odmitnut, NeniUtf8 };
@@ -308,7 +303,7 @@ class RozborCsv {
       // The same ignition named twice is one; the device fires each output only once.
       if (zaznam.cas.druh != cas.druh || zaznam.cas.nanosekundy != cas.nanosekundy)
         selhat(KodChybyCsv::DvaRuzneCasy, cislo,
-               nazevCisla(*odpal) + QStringLiteral(" má dva různé časy (") +
+               NazevPolozkyCsv(*odpal) + QStringLiteral(" má dva různé časy (") +
                    (textCasu.empty() ? QStringLiteral("žádný") : citace(textCasu)) +
                    QStringLiteral(" a na řádku ") + QString::number(zaznam.radek) +
                    QLatin1Char(' ') +
@@ -337,6 +332,11 @@ class RozborCsv {
 };
 
 }  // namespace
+
+QString NazevPolozkyCsv(int cislo) {
+  return cislo == 0 ? QStringLiteral("interval sekvence (SQ)")
+                    : QStringLiteral("odpal ") + CisloOdpalu(cislo);
+}
 
 std::optional<ChybaCteni> NacistProgramCsv(FileSystem& soubory, const QString& cesta,
                                            Odpaly& odpaly,

@@ -26,6 +26,9 @@ inline constexpr int SekvenceBezCasu = 118;
 inline constexpr int PrilisVelkySoubor = 119;
 }  // namespace KodChybyCsv
 
+// An item as the table's messages name it: "interval sekvence (SQ)", "odpal 07".
+QString NazevPolozkyCsv(int cislo);
+
 // Reads a program table (*.csv) and stages it in `odpaly`: row k gets firing k with the
 // time the file gives it, or none when the file does not name it; row 0 the file's
 // sequence interval, or the live one when the file has none. Returns nothing when the

@@ -1,5 +1,6 @@
 #include "files/ProgramNaDisku.h"
 
+#include "editor/TextyEditoru.h"
 #include "state/Aplikace.h"
 
 VysledekCteni NacistProgram(FileSystem& soubory, const QString& cesta, Odpaly& odpaly) {
@@ -15,12 +16,9 @@ QString TextZaokrouhleni(const std::vector<ZaokrouhlenyCas>& zaokrouhlene, const
   QString text = QStringLiteral("Některé časy v souboru ") + VUvozovkach(cesta) +
                  QStringLiteral(" nebyly v krocích po 0,05 s a byly zaokrouhleny:");
   for (const ZaokrouhlenyCas& z : zaokrouhlene) {
-    const QString odpal = z.cislo == 0 ? QStringLiteral("interval sekvence (SQ)")
-                                       : QStringLiteral("odpal ") + CisloOdpalu(z.cislo);
-    text += QStringLiteral("\rřádek ") + QString::number(z.radek) + QStringLiteral(", ") + odpal +
-            QStringLiteral(": ") + VUvozovkach(z.vSouboru) + QStringLiteral(" → ") +
-            z.cas.mid(0, 2) + QLatin1Char(':') + z.cas.mid(2, 2) + QLatin1Char(':') +
-            z.cas.mid(4, 2);
+    text += QStringLiteral("\rřádek ") + QString::number(z.radek) + QStringLiteral(", ") +
+            NazevPolozkyCsv(z.cislo) + QStringLiteral(": ") + VUvozovkach(z.vSouboru) +
+            QStringLiteral(" → ") + CasSDvojteckami(z.cas);
   }
   return text;
 }

@@ -1,10 +1,6 @@
 #include "platform/OnDemandPrinters.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QtDebug>
-
-#include <cerrno>
 
 namespace {
 using Factory = Printers* (*)(const QString&);
@@ -19,25 +15,15 @@ OnDemandPrinters::~OnDemandPrinters() = default;
 QString OnDemandPrinters::moduleFileName() { return QStringLiteral(DVX_MODUL_TISKU_SOUBOR); }
 
 void OnDemandPrinters::load() const {
-  QStringList tried;
-  std::optional<PrintingUnavailable> broken;  // a module that is there but will not load
-  for (const QString& directory : m_moduleDirectories) {
-    const QString path = QDir(directory).filePath(moduleFileName());
-    if (tried.contains(path)) continue;
-    tried << path;
-    // The loader would try further names for a missing file and report the last of them.
-    if (!QFileInfo::exists(path)) continue;
-    m_module.setFileName(path);
-    if (auto factory = reinterpret_cast<Factory>(m_module.resolve(factoryName()))) {
-      m_printers.reset(factory(m_documentName));
-      return;
-    }
-    if (!broken) broken = PrintingUnavailable{{path}, m_module.errorString()};
+  PrintingUnavailable failure;
+  if (auto factory = reinterpret_cast<Factory>(
+          LoadModule(m_module, m_moduleDirectories, moduleFileName(), factoryName(), failure))) {
+    m_printers.reset(factory(m_documentName));
+    return;
   }
-  m_unavailable = broken ? *broken : PrintingUnavailable{tried, qt_error_string(ENOENT)};
+  m_unavailable = failure;
   qWarning("The printing module could not be loaded from %s: %s",
-           qPrintable(m_unavailable->modules.join(QStringLiteral(", "))),
-           qPrintable(m_unavailable->reason));
+           qPrintable(failure.modules.join(QStringLiteral(", "))), qPrintable(failure.reason));
 }
 
 Printers* OnDemandPrinters::printers() const {

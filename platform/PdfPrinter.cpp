@@ -1,15 +1,17 @@
 #include "platform/PdfPrinter.h"
 
+#include "platform/FileSystem.h"
+
 #include <QPageLayout>
 
 namespace {
-PrintError fileError(const QSaveFile& file) {
-  return PrintError{static_cast<int>(file.error()), file.errorString()};
+PrintError printErrorOf(const FileError& error) {
+  return PrintError{error.code, error.description};
 }
 }  // namespace
 
-PdfPrinter::PdfPrinter(const QString& path, const QString& title)
-    : PaintedPrinter(m_writer), m_file(path), m_writer(&m_file) {
+PdfPrinter::PdfPrinter(FileSystem& files, const QString& path, const QString& title)
+    : PaintedPrinter(m_writer), m_files(files), m_path(path), m_writer(&m_buffer) {
   m_writer.setResolution(Resolution);
   m_writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
                                      QPageLayout::Millimeter));
@@ -20,11 +22,7 @@ PdfPrinter::PdfPrinter(const QString& path, const QString& title)
 PdfPrinter::~PdfPrinter() { endPainting(); }
 
 bool PdfPrinter::begin(PrintError& error) {
-  if (!m_file.open(QIODevice::WriteOnly)) {
-    error = fileError(m_file);
-    return false;
-  }
-  if (!startPainting()) {
+  if (!m_buffer.open(QIODevice::WriteOnly) || !startPainting()) {
     error = PrintError{PrintErrorCode::PrinterError,
                        QStringLiteral("Soubor PDF se nepodařilo začít zapisovat")};
     return false;
@@ -38,11 +36,14 @@ bool PdfPrinter::finish(PrintError& error) {
                        QStringLiteral("Soubor PDF se nepodařilo dokončit")};
     return false;
   }
-  // A buffered save file can report a full disk only when flushed; the commit would
-  // otherwise put an incomplete file in place of the old one.
-  if (!m_file.flush() || !m_file.commit()) {
-    error = fileError(m_file);
-    m_file.cancelWriting();
+  return save(error);
+}
+
+bool PdfPrinter::save(PrintError& error) {
+  FileError fileError;
+  const std::unique_ptr<FileWriter> file = m_files.openForWriting(m_path, fileError);
+  if (!file || !file->write(m_buffer.data(), fileError) || !file->commit(fileError)) {
+    error = printErrorOf(fileError);
     return false;
   }
   return true;

@@ -2,16 +2,19 @@
 
 #include "platform/PaintedPrinter.h"
 
+#include <QBuffer>
 #include <QPdfWriter>
-#include <QSaveFile>
+
+class FileSystem;
 
 // A printer that writes its one page into a PDF file: A4 at 1200 dots per inch, needing
-// only QtGui. The file appears, or replaces an older one, only when the page is complete;
+// only QtGui. The page is drawn in memory and saved through the file system like any
+// program file, so the file appears, or replaces an older one, only when it is complete;
 // a failed print-out leaves no file behind and an older one as it was.
 class PdfPrinter : public PaintedPrinter {
  public:
   // `title` is stored as the document's title.
-  PdfPrinter(const QString& path, const QString& title);
+  PdfPrinter(FileSystem& files, const QString& path, const QString& title);
   ~PdfPrinter() override;
 
   bool begin(PrintError& error) override;
@@ -20,6 +23,10 @@ class PdfPrinter : public PaintedPrinter {
   static constexpr int Resolution = 1200;
 
  private:
-  QSaveFile m_file;
+  bool save(PrintError& error);
+
+  FileSystem& m_files;
+  QString m_path;
+  QBuffer m_buffer;
   QPdfWriter m_writer;
 };

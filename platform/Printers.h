@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ModuleDirectories.h"
+
 #include <QPointF>
 #include <QSize>
 #include <QSizeF>
@@ -52,12 +54,8 @@ class Printer {
   virtual bool finish(PrintError& error) = 0;
 };
 
-// The printing part of the program could not be loaded: the module files looked for (the
-// one that is there but would not load, else every place tried) and the loader's reason.
-struct PrintingUnavailable {
-  QStringList modules;
-  QString reason;
-};
+// The printing part of the program could not be loaded.
+using PrintingUnavailable = ModuleNotLoaded;
 
 class Printers {
  public:

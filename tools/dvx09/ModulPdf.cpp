@@ -37,7 +37,7 @@ extern "C" Q_DECL_EXPORT int dvx09_tisknoutDoPdf(int& argc, char** argv,
   }
   for (const QString& radek : nacteni.zaokrouhleni) nahlasit(radek);
 
-  PdfPrinter pdf(argumenty.vystup, NadpisTisku);
+  PdfPrinter pdf(soubory, argumenty.vystup, NadpisTisku);
   PrintError chyba;
   switch (VytisknoutProgram(pdf, odpaly, TextVytisknuto(SystemClock().now(), QLocale::system()),
                             chyba)) {

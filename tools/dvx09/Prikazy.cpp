@@ -108,7 +108,8 @@ int overit(ProstrediNastroje& p, HlavniModul& modul, const Port& vybrany) {
   if (!prenos.uspech || !prenos.zarizeni) return KodUkonceni::ChybaKomunikace;
   const std::vector<RozdilOdpalu> rozdily =
       PorovnatProgramy(ProgramNaObrazovce(modul.odpaly), *prenos.zarizeni);
-  for (const RozdilOdpalu& rozdil : rozdily) p.vystup << RadekRozdilu(rozdil) << '\n';
+  for (const RozdilOdpalu& rozdil : rozdily)
+    p.vystup << TextRozdilu(rozdil, QStringLiteral("soubor")) << '\n';
   p.vystup.flush();
   return rozdily.empty() ? KodUkonceni::Uspech : KodUkonceni::RozdilVZarizeni;
 }

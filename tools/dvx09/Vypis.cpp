@@ -2,24 +2,15 @@
 
 #include "print/TextyTisku.h"
 
-#include <algorithm>
-
 QStringList RadkyProgramu(const Odpaly& odpaly) {
   QStringList radky;
+  const ProgramPodleCisel program = ProgramNaObrazovce(odpaly);
   for (int cislo = 0; cislo < PocetRadku; ++cislo) {
-    const QString text = CisloOdpalu(cislo);
-    const auto radek = std::find_if(odpaly.begin(), odpaly.end(),
-                                    [&](const RadekOdpalu& r) { return r.number.live == text; });
-    const QString cas = radek == odpaly.end() ? TextBezCasu : TextCasu(radek->time.live);
-    radky.append((cislo == 0 ? QStringLiteral("SQ") : text) + QLatin1Char(' ') + cas);
+    const QString& cas = program[cislo];
+    radky.append(ZnackaPolozky(cislo) + QLatin1Char(' ') +
+                 (cas.isEmpty() ? TextBezCasu : TextCasu(cas)));
   }
   return radky;
-}
-
-QString RadekRozdilu(const RozdilOdpalu& rozdil) {
-  return (rozdil.cislo == 0 ? QStringLiteral("SQ") : CisloOdpalu(rozdil.cislo)) +
-         QStringLiteral(": soubor ") + TextCasu(rozdil.obrazovka) + QStringLiteral(", zařízení ") +
-         TextCasu(rozdil.zarizeni);
 }
 
 QString JednimRadkem(const QString& textZpravy, bool sRadkemChyby) {

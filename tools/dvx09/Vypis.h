@@ -12,10 +12,6 @@
 // to "24 mm:ss:dd", "--:--:--" for a firing without a time.
 QStringList RadkyProgramu(const Odpaly& odpaly);
 
-// An item whose time in the file differs from the device's: "07: soubor 01:23:45, zařízení
-// 01:23:40", "SQ" for the sequence interval, "--:--:--" for no time.
-QString RadekRozdilu(const RozdilOdpalu& rozdil);
-
 // A failure message of the windows as one line: what went wrong and, with
 // `sRadkemChyby`, the error line "Kód chyby: ..." after it; the retry question that ends
 // such a message is left out.
