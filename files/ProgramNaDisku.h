@@ -3,6 +3,7 @@
 #include "files/CteniCsv.h"
 #include "files/CteniProgramu.h"
 #include "files/ZapisProgramu.h"
+#include "state/Poznamky.h"
 
 #include <vector>
 
@@ -15,6 +16,7 @@
 struct VysledekCteni {
   std::optional<ChybaCteni> chyba;            // nothing: the whole program is staged
   std::vector<ZaokrouhlenyCas> zaokrouhlene;  // times of a table moved to the 0.05 s grid
+  Poznamky poznamky;  // a table's notes by firing number; a *.d09 file has none
 };
 
 // Reads the program at `cesta` and stages all 25 rows in `odpaly`; live values are never
