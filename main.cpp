@@ -3,6 +3,8 @@
 #include "platform/CzechQtTexts.h"
 #include "platform/FileSystem.h"
 #include "platform/ModuleDirectories.h"
+#include "platform/MonotonicClock.h"
+#include "platform/OnDemandMedia.h"
 #include "platform/OnDemandPrinters.h"
 #include "platform/QtBusyPointer.h"
 #include "platform/QtFileDialogs.h"
@@ -40,13 +42,17 @@ int main(int argc, char* argv[]) {
   OnDemandPrinters tiskarny(ModuleDirectories(QCoreApplication::applicationDirPath()),
                             NazevProduktu);
   QtSerialPortFactory porty;
+  OnDemandMedia hudba(ModuleDirectories(QCoreApplication::applicationDirPath()));
+  QtFileDialogs dialogyHudby;
+  ElapsedMonotonicClock monotonniHodiny;
 
-  HlavniOkno okno(
-      modul,
-      Prostredi{zpravy, busy, adresar, random, clock, soubory, dialogySouboru, tiskarny, porty},
-      app.devicePixelRatio());
+  HlavniOkno okno(modul,
+                  Prostredi{zpravy, busy, adresar, random, clock, soubory, dialogySouboru, tiskarny,
+                            porty, hudba, dialogyHudby, monotonniHodiny},
+                  app.devicePixelRatio());
   zpravy.setOwner(&okno);
   dialogySouboru.setOwner(&okno);
+  dialogyHudby.setOwner(&okno);
   okno.nacist();
   okno.show();
   return app.exec();

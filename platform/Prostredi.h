@@ -4,7 +4,9 @@ class BusyPointer;
 class Clock;
 class FileDialogs;
 class FileSystem;
+class MediaBackend;
 class MessageBoxes;
+class MonotonicClock;
 class Printers;
 class ProgramDirectory;
 class Random;
@@ -22,4 +24,8 @@ struct Prostredi {
   FileDialogs& dialogySouboru;
   Printers& tiskarny;
   SerialPortFactory& porty;
+  // The rehearsal's music and its clock; its file dialog keeps a folder of its own.
+  MediaBackend& hudba;
+  FileDialogs& dialogyHudby;
+  MonotonicClock& monotonniHodiny;
 };

@@ -8,18 +8,26 @@
 
 HodinyPredstaveni::HodinyPredstaveni(const MonotonicClock& hodiny) : m_hodiny(hodiny) {}
 
+HodinyPredstaveni::~HodinyPredstaveni() {
+  if (m_prehravac) {
+    m_prehravac->onPosition = nullptr;
+    m_prehravac->onEnded = nullptr;
+  }
+}
+
 void HodinyPredstaveni::pripojitHudbu(MediaPlayer* prehravac, qint64 delkaMs) {
   if (m_prehravac) {
-    disconnect(m_prehravac, nullptr, this, nullptr);
+    m_prehravac->onPosition = nullptr;
+    m_prehravac->onEnded = nullptr;
     if (m_hraje) m_prehravac->pause();
   }
   m_hraje = false;
   m_prehravac = prehravac;
   m_delka = prehravac ? delkaMs : 0;
   if (!m_prehravac) return;
-  connect(m_prehravac, &MediaPlayer::positionReported, this, &HodinyPredstaveni::hlaseniPrehravace);
+  m_prehravac->onPosition = [this](qint64 pozice) { hlaseniPrehravace(pozice); };
   // A track that ends by itself leaves the clock on the monotonic clock.
-  connect(m_prehravac, &MediaPlayer::ended, this, [this] { m_hraje = false; });
+  m_prehravac->onEnded = [this] { m_hraje = false; };
   srovnatPrehravac(cas());
 }
 

@@ -2,7 +2,7 @@
 
 #include "zkouska/SledovaniPozice.h"
 
-#include <QObject>
+#include <QtGlobal>
 
 class MediaPlayer;
 class MonotonicClock;
@@ -13,12 +13,15 @@ class MonotonicClock;
 // clock follows the player's position, smoothed between its reports; before the track and
 // after its end it runs on the monotonic clock again. The player is started, paused and
 // moved from here only.
-class HodinyPredstaveni : public QObject {
-  Q_OBJECT
+class HodinyPredstaveni {
  public:
   explicit HodinyPredstaveni(const MonotonicClock& hodiny);
+  ~HodinyPredstaveni();
+  HodinyPredstaveni(const HodinyPredstaveni&) = delete;
+  HodinyPredstaveni& operator=(const HodinyPredstaveni&) = delete;
 
-  // A loaded player of `delkaMs` milliseconds of music; null removes the music.
+  // A loaded player of `delkaMs` milliseconds of music; null removes the music. The
+  // player must outlive its connection to the clock.
   void pripojitHudbu(MediaPlayer* prehravac, qint64 delkaMs);
   bool maHudbu() const { return m_prehravac != nullptr; }
   qint64 delkaHudby() const { return m_delka; }

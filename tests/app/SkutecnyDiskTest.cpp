@@ -48,7 +48,8 @@ class SkutecnyDisk : public ::testing::Test {
     adresar = std::make_unique<FixedProgramDirectory>(folder);
     okno = std::make_unique<HlavniOkno>(
         modul, Prostredi{platform.zpravy, platform.busy, *adresar, platform.random, platform.clock,
-                         soubory, platform.dialogySouboru, platform.tiskarny, platform.porty});
+                         soubory, platform.dialogySouboru, platform.tiskarny, platform.porty,
+                         platform.hudba, platform.dialogyHudby, platform.monotonniHodiny});
     okno->nacist();  // creates the missing configuration file without a word
     okno->show();
     ASSERT_TRUE(okno->stav().KonfiguraceKDispozici);

@@ -28,7 +28,7 @@ qint64 FakeMediaPlayer::position() const {
 
 void FakeMediaPlayer::finishLoad(qint64 durationMs) {
   m_duration = durationMs;
-  emit loaded(durationMs);
+  if (onLoaded) onLoaded(durationMs);
 }
 
 std::unique_ptr<MediaPlayer> FakeMediaBackend::createPlayer() {

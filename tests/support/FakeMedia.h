@@ -27,9 +27,14 @@ class FakeMediaPlayer : public MediaPlayer {
 
   qint64 position() const;
   bool playing() const { return m_playing; }
-  void report() { emit positionReported(position()); }
+  void report() { reportAt(position()); }
+  void reportAt(qint64 ms) {
+    if (onPosition) onPosition(ms);
+  }
   void finishLoad(qint64 durationMs);
-  void fail(const QString& reason) { emit failed(reason); }
+  void fail(const QString& reason) {
+    if (onFailed) onFailed(reason);
+  }
 
   QStringList loads;
   QStringList calls;
@@ -48,10 +53,14 @@ class FakeAudioDecoder : public AudioDecoder {
   void decode(const QString& path) override { paths << path; }
   void deliver(qint64 startMs, int rate, int channels, SampleFormat format, const void* data,
                int frames) {
-    emit block(startMs, rate, channels, format, data, frames);
+    if (onBlock) onBlock(startMs, rate, channels, format, data, frames);
   }
-  void finish(qint64 durationMs) { emit finished(durationMs); }
-  void fail(const QString& reason) { emit failed(reason); }
+  void finish(qint64 durationMs) {
+    if (onFinished) onFinished(durationMs);
+  }
+  void fail(const QString& reason) {
+    if (onFailed) onFailed(reason);
+  }
   QStringList paths;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/Prostredi.h"
 #include "platform/Random.h"
 #include "support/FakeFileDialogs.h"
+#include "support/FakeMedia.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/FakeSerialPort.h"
 #include "support/FaultyFileSystem.h"
@@ -59,9 +60,12 @@ struct FakePlatform {
   FakeFileDialogs dialogySouboru;
   FakePrinters tiskarny;
   FakeSerialPortFactory porty;
+  ManualClock monotonniHodiny;
+  FakeMediaBackend hudba{monotonniHodiny};
+  FakeFileDialogs dialogyHudby;
 
   Prostredi prostredi() {
-    return Prostredi{zpravy,  busy,           adresar,  random, clock,
-                     soubory, dialogySouboru, tiskarny, porty};
+    return Prostredi{zpravy,         busy,     adresar, random, clock,        soubory,
+                     dialogySouboru, tiskarny, porty,   hudba,  dialogyHudby, monotonniHodiny};
   }
 };

@@ -78,7 +78,7 @@ TEST_F(HudbaNaHodinach, SkokNeniVracenStarymHlasenim) {
   hodiny.nastavit(20000);
   EXPECT_TRUE(prehravac.calls.contains(QStringLiteral("seek 20000")));
   // A report that left the player before the jump arrives after it.
-  emit prehravac.positionReported(predSkokem);
+  prehravac.reportAt(predSkokem);
   EXPECT_GE(hodiny.cas(), 20000);
   predchozi = hodiny.cas();
   nejvetsiOdchylka = 0;
