@@ -198,13 +198,11 @@ void OknoZkousky::prekreslitSeznam() {
   m_platnoHudby->nastavitZnacky(std::move(znacky));
 }
 
-bool OknoZkousky::klavesa(int key, quint64 timestamp) {
+bool OknoZkousky::klavesa(int key, qint64 okamzik) {
   switch (key) {
     case Qt::Key_Space: spustitNeboPozastavit(); return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      klepnout(m_casUdalosti.okamzik(timestamp, m_prostredi.monotonniHodiny.now()));
-      return true;
+    case Qt::Key_Enter: klepnout(okamzik); return true;
     case Qt::Key_Backspace: vratitKlepnuti(); return true;
     case Qt::Key_Left: posunout(-KrokCasuMs); return true;
     case Qt::Key_Right: posunout(KrokCasuMs); return true;
@@ -213,9 +211,14 @@ bool OknoZkousky::klavesa(int key, quint64 timestamp) {
 }
 
 bool OknoZkousky::eventFilter(QObject* cil, QEvent* udalost) {
-  if (udalost->type() == QEvent::KeyPress && cil->isWidgetType() &&
-      static_cast<QWidget*>(cil)->window() == this && isActiveWindow()) {
+  const bool stisk = udalost->type() == QEvent::KeyPress;
+  if ((stisk || udalost->type() == QEvent::KeyRelease) && cil->isWidgetType() &&
+      static_cast<QWidget*>(cil)->window() == this) {
     auto* klavesa = static_cast<QKeyEvent*>(udalost);
+    // Every key event teaches the offset between the event timestamps and our clock.
+    const qint64 okamzik =
+        m_casUdalosti.okamzik(klavesa->timestamp(), m_prostredi.monotonniHodiny.now());
+    if (!stisk) return QDialog::eventFilter(cil, udalost);
     // The start of the music is typed in its field: there the editing keys are the
     // field's own and Enter confirms the time.
     if (cil == m_textZacatek && klavesa->key() != Qt::Key_Space) {
@@ -226,9 +229,15 @@ bool OknoZkousky::eventFilter(QObject* cil, QEvent* udalost) {
       }
       return QDialog::eventFilter(cil, udalost);
     }
+    // Alt+Z is the check box's mnemonic; taken here too where the window system does not
+    // deliver it as a shortcut.
+    if (klavesa->key() == Qt::Key_Z && klavesa->modifiers() == Qt::AltModifier) {
+      m_volbaZapis->toggle();
+      return true;
+    }
     if (klavesa->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
       return QDialog::eventFilter(cil, udalost);
-    if (this->klavesa(klavesa->key(), klavesa->timestamp())) return true;
+    if (this->klavesa(klavesa->key(), okamzik)) return true;
   }
   return QDialog::eventFilter(cil, udalost);
 }

@@ -37,8 +37,9 @@ class OknoZkousky : public QDialog {
   void nacistHudbu(const QString& cesta);
   // Redraws the clock, the list and the play head for the show time now.
   void obnovit();
-  // Handles one of the rehearsal's keys; false for any other key.
-  bool klavesa(int key, quint64 timestamp);
+  // Handles one of the rehearsal's keys pressed at `okamzik` (the monotonic clock);
+  // false for any other key.
+  bool klavesa(int key, qint64 okamzik);
   bool maHudbu() const;
   const ObalkaZvuku& obalka() const { return m_obalka; }
   QTimer& CasovacSnimku() { return m_snimky; }
