@@ -144,8 +144,10 @@ TEST_F(SkutecnyDisk, ReadOnlyFolderSavesWritableFiles) {
   // Both read back to the program in memory.
   FakePlatform znovu;
   HlavniModul nacteny;
-  Prostredi prostredi{znovu.zpravy, znovu.busy,           *adresar,       znovu.random, znovu.clock,
-                      soubory,      znovu.dialogySouboru, znovu.tiskarny, znovu.porty};
+  Prostredi prostredi{znovu.zpravy,         znovu.busy,         *adresar,
+                      znovu.random,         znovu.clock,        soubory,
+                      znovu.dialogySouboru, znovu.tiskarny,     znovu.porty,
+                      znovu.hudba,          znovu.dialogyHudby, znovu.monotonniHodiny};
   ASSERT_EQ(NactiKonfiguraci(nacteny, prostredi), 1);
   EXPECT_EQ(nacteny.odpaly[5].time.live, QLatin1String("012345"));
   EXPECT_NE(contentOf(program).find("05:01:23:45\r\n"), std::string::npos);
