@@ -15,6 +15,9 @@ class QtMediaPlayer : public MediaPlayer {
   void play() override { m_player.play(); }
   void pause() override { m_player.pause(); }
   void seek(qint64 positionMs) override { m_player.setPosition(positionMs); }
+  // The backend's own position now, asked for outside the coarse reports (a benchmark
+  // compares the shown clock with it).
+  qint64 position() const { return m_player.position(); }
 
  private:
   void fail(const QString& reason);
