@@ -15,9 +15,6 @@ class ElapsedMonotonicClock : public MonotonicClock {
  public:
   ElapsedMonotonicClock() { m_timer.start(); }
   qint64 now() const override { return m_timer.elapsed(); }
-  // The same clock's reading in the form of QElapsedTimer::msecsSinceReference(), which
-  // is the base of the key events' timestamps on most window systems.
-  qint64 reference() const { return m_timer.msecsSinceReference(); }
 
  private:
   QElapsedTimer m_timer;

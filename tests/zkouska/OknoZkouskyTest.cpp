@@ -342,3 +342,24 @@ INSTANTIATE_TEST_SUITE_P(AnoNe, SkutecnaHudba, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Ano" : "Ne"; });
 
 }  // namespace
+
+namespace {
+
+// The clock is drawn with the display's own digit images of the style, at twice their size.
+TEST(CiferniHodiny, CisliceZnakoveSadyVeDvojnasobneVelikosti) {
+  for (Styl styl : {Styl::Segmentovka, Styl::Font, Styl::Matice}) {
+    CiferniHodiny hodiny(styl);
+    hodiny.resize(hodiny.sizeHint());
+    hodiny.nastavitCas(QStringLiteral("120345"));
+    const QImage obraz = hodiny.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const ZnakovaSada sada = NakreslitZnakovouSadu(styl, CiferniHodiny::Meritko);
+    // The third character, after two digits and a colon, is the "0".
+    const int x = (2 * Geometrie::SirkaZnaku + Geometrie::SirkaDvojtecky) * CiferniHodiny::Meritko;
+    QImage nula = sada.cislice(0).convertToFormat(QImage::Format_RGB32);
+    nula.setDevicePixelRatio(1);
+    EXPECT_EQ(obraz.copy(x, 0, nula.width(), nula.height()), nula) << static_cast<int>(styl);
+    EXPECT_NE(obraz.copy(0, 0, nula.width(), nula.height()), nula) << static_cast<int>(styl);
+  }
+}
+
+}  // namespace
