@@ -4,8 +4,13 @@
 #include "state/Aplikace.h"
 
 VysledekCteni NacistProgram(FileSystem& soubory, const QString& cesta, Odpaly& odpaly) {
+  return NacistProgram(soubory, cesta, FormatSouboruProgramu(cesta), odpaly);
+}
+
+VysledekCteni NacistProgram(FileSystem& soubory, const QString& cesta, FormatSouboru format,
+                            Odpaly& odpaly) {
   VysledekCteni vysledek;
-  if (FormatSouboruProgramu(cesta) == FormatSouboru::Csv)
+  if (format == FormatSouboru::Csv)
     vysledek.chyba = NacistProgramCsv(soubory, cesta, odpaly, vysledek.zaokrouhlene);
   else
     vysledek.chyba = NacistPolozkyProgramu(soubory, cesta, odpaly);

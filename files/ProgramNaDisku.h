@@ -22,6 +22,9 @@ struct VysledekCteni {
 // Reads the program at `cesta` and stages all 25 rows in `odpaly`; live values are never
 // touched. When it was accepted the caller commits with PotvrditPripraveneRadky.
 VysledekCteni NacistProgram(FileSystem& soubory, const QString& cesta, Odpaly& odpaly);
+// The same in a known format, whatever the name: for a stream without a name.
+VysledekCteni NacistProgram(FileSystem& soubory, const QString& cesta, FormatSouboru format,
+                            Odpaly& odpaly);
 
 // The notice that lists every rounded time: the time in the file and what it became.
 QString TextZaokrouhleni(const std::vector<ZaokrouhlenyCas>& zaokrouhlene, const QString& cesta);
