@@ -3,17 +3,16 @@
 #include "editor/TextyEditoru.h"
 #include "state/Aplikace.h"
 
-VysledekCteni NacistProgram(FileSystem& soubory, const QString& cesta, Odpaly& odpaly) {
-  return NacistProgram(soubory, cesta, FormatSouboruProgramu(cesta), odpaly);
+VysledekCteni NacistProgram(FileSystem& soubory, const QString& cesta, Odpaly& odpaly,
+                            const VyberModulu& vyber) {
+  return NacistProgram(soubory, cesta, FormatSouboruProgramu(cesta), odpaly, vyber);
 }
 
 VysledekCteni NacistProgram(FileSystem& soubory, const QString& cesta, FormatSouboru format,
-                            Odpaly& odpaly) {
+                            Odpaly& odpaly, const VyberModulu& vyber) {
+  if (format == FormatSouboru::Csv) return NacistProgramCsv(soubory, cesta, odpaly, vyber);
   VysledekCteni vysledek;
-  if (format == FormatSouboru::Csv)
-    vysledek.chyba = NacistProgramCsv(soubory, cesta, odpaly, vysledek.zaokrouhlene);
-  else
-    vysledek.chyba = NacistPolozkyProgramu(soubory, cesta, odpaly);
+  vysledek.chyba = NacistPolozkyProgramu(soubory, cesta, odpaly);
   return vysledek;
 }
 
