@@ -195,6 +195,20 @@ class RozborCsv {
   }
   QString citace(std::string_view bajty) const { return VUvozovkach(zkraceny(bajty)); }
 
+  // A column of the header, the first in the order of preference of its names.
+  struct Sloupec {
+    int poradi = -1;
+    int index = -1;
+    std::string nazev;  // as written
+    bool nalezen() const { return index >= 0; }
+    void nabidnout(int poradiNazvu, int i, const std::string& pole) {
+      if (poradiNazvu < 0 || (poradi >= 0 && poradiNazvu >= poradi)) return;
+      poradi = poradiNazvu;
+      index = i;
+      nazev = BezMezer(pole);
+    }
+  };
+
   void selhat(int kod, int radek, const QString& duvod) {
     m_chyba = ChybaCteni{FazeCteni::Kontrola, 0,    kod, PopisChybyAplikace, duvod,
                          FormatSouboru::Csv,  radek};
@@ -218,33 +232,40 @@ class RozborCsv {
     const std::initializer_list<char> vsechny = {';', '\t', ','};
     const std::initializer_list<char> urceny = {m_oddelovac};
     for (const char oddelovac : m_oddelovacUrcen ? urceny : vsechny) {
-      int nejlepsiCislo = -1, sloupecCisla = -1, nejlepsiCas = -1, sloupecCasu = -1;
+      Sloupec sloupecCisla, sloupecCasu, sloupecEfektu, sloupecPredstihu;
       PoleRadkuCsv pole_(radek, oddelovac);
       for (int i = 0; pole_.dalsi(pole); ++i) {
         const QString nazev = NormalizovanyNazevSloupce(text(pole));
-        const int c = SynonymumCisla(nazev);
-        if (c >= 0 && (nejlepsiCislo < 0 || c < nejlepsiCislo)) {
-          nejlepsiCislo = c;
-          sloupecCisla = i;
-        }
-        const int t = SynonymumCasu(nazev);
-        if (t >= 0 && (nejlepsiCas < 0 || t < nejlepsiCas)) {
-          nejlepsiCas = t;
-          sloupecCasu = i;
-        }
+        sloupecCisla.nabidnout(SynonymumCisla(nazev), i, pole);
+        sloupecCasu.nabidnout(SynonymumCasu(nazev), i, pole);
+        sloupecEfektu.nabidnout(SynonymumCasuEfektu(nazev), i, pole);
+        sloupecPredstihu.nabidnout(SynonymumPredstihu(nazev), i, pole);
       }
-      cisloNekde |= sloupecCisla >= 0;
-      casNekde |= sloupecCasu >= 0;
-      if (sloupecCisla >= 0 && sloupecCasu >= 0) {
-        m_oddelovac = oddelovac;
-        m_sloupecCisla = sloupecCisla;
-        m_sloupecCasu = sloupecCasu;
-        m_potreba = std::max(sloupecCisla, sloupecCasu) + 1;
-        m_hodnoty.resize(m_potreba);
-        m_zasobniky.resize(m_potreba);
-        m_maZahlavi = true;
+      const bool cas = sloupecCasu.nalezen() || sloupecEfektu.nalezen();
+      cisloNekde |= sloupecCisla.nalezen();
+      casNekde |= cas;
+      if (!sloupecCisla.nalezen() || !cas) continue;
+      m_oddelovac = oddelovac;
+      m_sloupecCisla = sloupecCisla.index;
+      if (sloupecCasu.nalezen()) {
+        m_sloupecCasu = sloupecCasu.index;
+      } else if (sloupecPredstihu.nalezen()) {
+        m_sloupecCasu = sloupecEfektu.index;
+        m_sloupecPredstihu = sloupecPredstihu.index;
+      } else {
+        selhat(KodChybyCsv::CasEfektuBezPredstihu, cislo,
+               QStringLiteral("sloupec ") + citace(sloupecEfektu.nazev) +
+                   QStringLiteral(" je čas efektu, ne čas odpalu: zařízení odpaluje v čase "
+                                  "odpalu a čas efektu k němu přidává předstih (dobu výstupu "
+                                  "efektu); doplňte sloupec s časem odpalu nebo s předstihem "
+                                  "(\"Prefire\")"));
         return;
       }
+      m_potreba = std::max({m_sloupecCisla, m_sloupecCasu, m_sloupecPredstihu}) + 1;
+      m_hodnoty.resize(m_potreba);
+      m_zasobniky.resize(m_potreba);
+      m_maZahlavi = true;
+      return;
     }
     if (cisloNekde)
       selhat(KodChybyCsv::ChybiSloupecCasu, cislo,
@@ -256,6 +277,42 @@ class RozborCsv {
     else
       selhat(KodChybyCsv::ChybiZahlavi, cislo,
              QStringLiteral("chybí řádek záhlaví s názvy sloupců (\"Odpal\" a \"Čas\")"));
+  }
+
+  // The time of a row: its ignition time, or its effect time less its prefire.
+  CasCsv casRadku(std::string_view textCasu, int cislo) {
+    const CasCsv cas = PrecistCasCsv(textCasu);
+    if (cas.druh == CasCsv::Druh::Necitelny) {
+      selhat(KodChybyCsv::NecitelnyCas, cislo,
+             QStringLiteral("nečitelný časový údaj ") + citace(textCasu));
+      return cas;
+    }
+    if (cas.druh == CasCsv::Druh::MimoRozsah) {
+      selhat(KodChybyCsv::CasMimoRozsah, cislo,
+             QStringLiteral("časový údaj ") + citace(textCasu) +
+                 QStringLiteral(" je mimo rozsah 00:00:00 až 99:59:95"));
+      return cas;
+    }
+    if (m_sloupecPredstihu < 0 || cas.druh == CasCsv::Druh::BezCasu) return cas;
+    const std::string_view textPredstihu = BezMezer(m_hodnoty[m_sloupecPredstihu]);
+    const CasCsv predstih = PrecistCasCsv(textPredstihu);
+    if (predstih.druh != CasCsv::Druh::Cas) {
+      // Without its prefire the ignition is unknown: the effect time would fire it late.
+      selhat(KodChybyCsv::NecitelnyCas, cislo,
+             textPredstihu.empty()
+                 ? QStringLiteral("chybí předstih k času efektu ") + citace(textCasu)
+                 : QStringLiteral("nečitelný předstih ") + citace(textPredstihu));
+      return CasCsv{CasCsv::Druh::Necitelny};
+    }
+    const CasCsv odpal = CasZNanosekund(cas.nanosekundy - predstih.nanosekundy);
+    if (odpal.druh == CasCsv::Druh::MimoRozsah)
+      selhat(KodChybyCsv::CasMimoRozsah, cislo,
+             QStringLiteral("čas odpalu (čas efektu ") + citace(textCasu) +
+                 QStringLiteral(" minus předstih ") + citace(textPredstihu) +
+                 (cas.nanosekundy < predstih.nanosekundy
+                      ? QStringLiteral(") je záporný")
+                      : QStringLiteral(") je mimo rozsah 00:00:00 až 99:59:95")));
+    return odpal;
   }
 
   void radekOdpalu(QByteArrayView radek, int cislo) {
@@ -281,19 +338,10 @@ class RozborCsv {
     }
     Zaznam& zaznam = m_zaznamy[*odpal];
     // A long script names a chain's ignition many times in the same words.
-    if (zaznam.pouzit && zaznam.jakoVSouboru == textCasu) return;
-    const CasCsv cas = PrecistCasCsv(textCasu);
-    if (cas.druh == CasCsv::Druh::Necitelny) {
-      selhat(KodChybyCsv::NecitelnyCas, cislo,
-             QStringLiteral("nečitelný časový údaj ") + citace(textCasu));
-      return;
-    }
-    if (cas.druh == CasCsv::Druh::MimoRozsah) {
-      selhat(KodChybyCsv::CasMimoRozsah, cislo,
-             QStringLiteral("časový údaj ") + citace(textCasu) +
-                 QStringLiteral(" je mimo rozsah 00:00:00 až 99:59:95"));
-      return;
-    }
+    const std::string_view jakoVSouboru = klic(textCasu);
+    if (zaznam.pouzit && zaznam.jakoVSouboru == jakoVSouboru) return;
+    const CasCsv cas = casRadku(textCasu, cislo);
+    if (m_chyba) return;
     if (*odpal == 0 && cas.druh == CasCsv::Druh::BezCasu) {
       selhat(KodChybyCsv::SekvenceBezCasu, cislo,
              QStringLiteral("interval sekvence (SQ) musí mít čas"));
@@ -304,7 +352,7 @@ class RozborCsv {
       if (zaznam.cas.druh != cas.druh || zaznam.cas.nanosekundy != cas.nanosekundy)
         selhat(KodChybyCsv::DvaRuzneCasy, cislo,
                NazevPolozkyCsv(*odpal) + QStringLiteral(" má dva různé časy (") +
-                   (textCasu.empty() ? QStringLiteral("žádný") : citace(textCasu)) +
+                   (textCasu.empty() ? QStringLiteral("žádný") : VUvozovkach(textRadku(textCasu))) +
                    QStringLiteral(" a na řádku ") + QString::number(zaznam.radek) +
                    QLatin1Char(' ') +
                    (zaznam.text.isEmpty() ? QStringLiteral("žádný") : VUvozovkach(zaznam.text)) +
@@ -314,8 +362,25 @@ class RozborCsv {
     zaznam.pouzit = true;
     zaznam.radek = cislo;
     zaznam.cas = cas;
-    zaznam.text = zkraceny(textCasu);
-    zaznam.jakoVSouboru = textCasu.substr(0, 64);
+    zaznam.text = textRadku(textCasu);
+    zaznam.jakoVSouboru = jakoVSouboru.substr(0, 64);
+  }
+
+  // The bytes that decide a row's time: its time field, and its prefire when there is one.
+  std::string_view klic(std::string_view textCasu) {
+    if (m_sloupecPredstihu < 0) return textCasu;
+    m_klic.assign(textCasu);
+    m_klic.push_back('\0');
+    m_klic.append(BezMezer(m_hodnoty[m_sloupecPredstihu]));
+    return m_klic;
+  }
+
+  // A row's time as messages and the rounding notice show it: "0:05.33 − 1.5" for an
+  // effect time less its prefire.
+  QString textRadku(std::string_view textCasu) const {
+    if (m_sloupecPredstihu < 0 || textCasu.empty()) return zkraceny(textCasu);
+    return zkraceny(textCasu) + QStringLiteral(" − ") +
+           zkraceny(BezMezer(m_hodnoty[m_sloupecPredstihu]));
   }
 
   Kodovani m_kodovani;
@@ -324,7 +389,9 @@ class RozborCsv {
   char m_oddelovac = ';';
   bool m_oddelovacUrcen = false;
   int m_sloupecCisla = 0;
-  int m_sloupecCasu = 0;
+  int m_sloupecCasu = 0;  // the ignition time, or the effect time less the prefire
+  int m_sloupecPredstihu = -1;
+  std::string m_klic;
   int m_potreba = 0;
   std::vector<std::string_view> m_hodnoty;  // the fields of the current line
   std::vector<std::string> m_zasobniky;     // where quoted fields are taken apart

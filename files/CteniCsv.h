@@ -24,6 +24,7 @@ inline constexpr int NecitelnyCas = 116;
 inline constexpr int CasMimoRozsah = 117;
 inline constexpr int SekvenceBezCasu = 118;
 inline constexpr int PrilisVelkySoubor = 119;
+inline constexpr int CasEfektuBezPredstihu = 122;
 }  // namespace KodChybyCsv
 
 // An item as the table's messages name it: "interval sekvence (SQ)", "odpal 07".

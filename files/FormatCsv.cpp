@@ -129,16 +129,21 @@ CasCsv PrecistCasCsv(std::string_view pole) {
     vysledek.druh = CasCsv::Druh::Necitelny;
     return vysledek;
   }
+  return CasZNanosekund(zaporny && *hodnota != 0 ? -*hodnota : *hodnota);
+}
+
+CasCsv CasZNanosekund(qint64 nanosekundy) {
+  CasCsv vysledek;
   // Half a step and more goes up: times are never negative here.
-  const qint64 kroky = (*hodnota + kKrok / 2) / kKrok;
-  if ((zaporny && *hodnota != 0) || kroky > kNejvetsiKrok) {
+  const qint64 kroky = (nanosekundy + kKrok / 2) / kKrok;
+  if (nanosekundy < 0 || kroky > kNejvetsiKrok) {
     vysledek.druh = CasCsv::Druh::MimoRozsah;
     return vysledek;
   }
   vysledek.druh = CasCsv::Druh::Cas;
-  vysledek.nanosekundy = *hodnota;
+  vysledek.nanosekundy = nanosekundy;
   vysledek.kroky = kroky;
-  vysledek.zaokrouhlen = *hodnota % kKrok != 0;
+  vysledek.zaokrouhlen = nanosekundy % kKrok != 0;
   return vysledek;
 }
 
@@ -165,8 +170,21 @@ int SynonymumCisla(const QString& nazev) {
 }
 
 int SynonymumCasu(const QString& nazev) {
-  return poradi(nazev, {QLatin1String("cas"), QLatin1String("time"), QLatin1String("event time"),
-                        QLatin1String("ignition time"), QLatin1String("effect time")});
+  return poradi(nazev, {QLatin1String("cas odpalu"), QLatin1String("cas"), QLatin1String("time"),
+                        QLatin1String("event time"), QLatin1String("ignition time"),
+                        QLatin1String("ignition event time"), QLatin1String("shot time"),
+                        QLatin1String("fire time"), QLatin1String("ft")});
+}
+
+int SynonymumCasuEfektu(const QString& nazev) {
+  return poradi(nazev, {QLatin1String("effect time"), QLatin1String("break time"),
+                        QLatin1String("cas efektu")});
+}
+
+int SynonymumPredstihu(const QString& nazev) {
+  return poradi(nazev, {QLatin1String("prefire"), QLatin1String("prefire delay"),
+                        QLatin1String("prefire time"), QLatin1String("lift time"),
+                        QLatin1String("predstih")});
 }
 
 bool PoleRadkuCsv::dalsi(std::string_view& pole, std::string& zasobnik) {

@@ -36,6 +36,9 @@ struct CasCsv {
   QString cas() const;
 };
 CasCsv PrecistCasCsv(std::string_view pole);
+// A time computed in nanoseconds (an effect time less its prefire), on the grid as above;
+// a negative one is out of range.
+CasCsv CasZNanosekund(qint64 nanosekundy);
 
 // A column name as it is compared: without surrounding and doubled blanks, accents and
 // case ("  Číslo  odpalu " -> "cislo odpalu").
@@ -45,6 +48,11 @@ QString NormalizovanyNazevSloupce(const QString& nazev);
 // time column, in the order of preference: 0 is the first choice. -1 when it is none.
 int SynonymumCisla(const QString& nazev);
 int SynonymumCasu(const QString& nazev);
+// The device fires at the ignition time. An effect (break) time is when the effect shows in
+// the sky: the ignition time plus the prefire, the time the shell takes to rise. It is
+// never a firing time by itself, only less a prefire column.
+int SynonymumCasuEfektu(const QString& nazev);
+int SynonymumPredstihu(const QString& nazev);
 
 // The fields of a line, split at the delimiter outside double quotes. A quoted field may
 // hold the delimiter, and "" inside it is one quote.

@@ -98,6 +98,41 @@ const Pripad kPripady[] = {
      {{0, "010000"}, {1, "001235"}, {2, "001235"}, {3, "001235"}},
      {},
      {"0 4 \"1:00.02\" 010000", "1 3 \"0:12.34\" 001235", "2 2 \"0:12.325\" 001235"}},
+    // The device fires at the ignition time; an effect time is later by the prefire.
+    {"EffectTimeAloneRefused",
+     "Cue,Effect Time,Effect Name\r\n1,0:05.00,Red peony\r\n",
+     {},
+     Ocekavana{122, 1,
+               "sloupec \"Effect Time\" je čas efektu, ne čas odpalu: zařízení odpaluje v čase "
+               "odpalu a čas efektu k němu přidává předstih (dobu výstupu efektu); doplňte "
+               "sloupec s časem odpalu nebo s předstihem (\"Prefire\")"}},
+    {"EffectTimeLessPrefire",
+     "Pin;Break Time;Lift Time\r\n1;0:05.00;1,5\r\n2;0:05.00;0:02.00\r\n3;;\r\n"
+     "4;10.33;0\r\n4;10.33;0.0\r\n",
+     {{1, "000350"}, {2, "000300"}, {4, "001035"}},
+     {},
+     {"4 5 \"10.33 − 0\" 001035"}},
+    {"IgnitionTimeWinsOverEffectTime",
+     "Pin,Effect Time,Prefire,Event Time\r\n1,0:05.00,2.0,0:03.50\r\n",
+     {{1, "000350"}},
+     {}},
+    {"EffectTimeBeforeItsPrefire",
+     "Pin;Čas efektu;Předstih\r\n1;0:01.00;1.5\r\n",
+     {},
+     Ocekavana{117, 2, "čas odpalu (čas efektu \"0:01.00\" minus předstih \"1.5\") je záporný"}},
+    {"EffectTimeWithoutItsPrefire",
+     "Pin;Effect Time;Prefire\r\n1;0:01.00;\r\n",
+     {},
+     Ocekavana{116, 2, "chybí předstih k času efektu \"0:01.00\""}},
+    {"UnreadablePrefire",
+     "Pin;Effect Time;Prefire\r\n1;0:01.00;x\r\n",
+     {},
+     Ocekavana{116, 2, "nečitelný předstih \"x\""}},
+    {"SameEffectTimeOtherPrefire",
+     "Pin;Effect Time;Prefire\r\n1;0:05.00;1.0\r\n1;0:05.00;2.0\r\n",
+     {},
+     Ocekavana{115, 3,
+               "odpal 01 má dva různé časy (\"0:05.00 − 2.0\" a na řádku 2 \"0:05.00 − 1.0\")"}},
     {"EmptyFile", "", {}, Ocekavana{110, 1, "soubor neobsahuje řádek záhlaví s názvy sloupců"}},
     {"OnlyEmptyLines",
      "\r\n\r\n",
@@ -232,7 +267,9 @@ INSTANTIATE_TEST_SUITE_P(Tabulky, CteniCsvTest, ::testing::ValuesIn(kPripady),
 
 TEST(CteniCsvSynonymaTest, EveryColumnNameIsFound) {
   const char* const cisla[] = {"Odpal", "Číslo odpalu", "Číslo", "Cue", "Pin", "Channel", "Kanál"};
-  const char* const casy[] = {"Čas", "Time", "Event Time", "Ignition time", "EFFECT TIME"};
+  const char* const casy[] = {"Čas odpalu", "Čas",           "Time",
+                              "Event Time", "Ignition time", "Ignition Event Time",
+                              "Shot Time",  "FIRE TIME",     "FT"};
   MemoryFileSystem soubory;
   for (const char* cislo : cisla)
     for (const char* cas : casy) {

@@ -116,7 +116,10 @@ TEST(NazevSloupceTest, IgnoresCaseAccentsAndBlanks) {
   EXPECT_EQ(SynonymumCisla(QStringLiteral("odpal")), 0);
   EXPECT_EQ(SynonymumCisla(QStringLiteral("kanal")), 6);
   EXPECT_EQ(SynonymumCisla(QStringLiteral("cas")), -1);
-  EXPECT_EQ(SynonymumCasu(QStringLiteral("effect time")), 4);
+  EXPECT_EQ(SynonymumCasu(QStringLiteral("cas odpalu")), 0);
+  EXPECT_EQ(SynonymumCasu(QStringLiteral("effect time")), -1);
+  EXPECT_EQ(SynonymumCasuEfektu(QStringLiteral("effect time")), 0);
+  EXPECT_EQ(SynonymumPredstihu(QStringLiteral("predstih")), 4);
   EXPECT_EQ(SynonymumCasu(QStringLiteral("times")), -1);
 }
 
