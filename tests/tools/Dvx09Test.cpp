@@ -1,11 +1,14 @@
 #include "config/FormatKonfigurace.h"
 #include "files/KontrolniSoucet.h"
+#include "platform/QtSerialPort.h"
 #include "print/TextyTisku.h"
 #include "state/HlavniModul.h"
+#include "support/PseudoTerminal.h"
 #include "support/RootOwnedTerminal.h"
 #include "support/SimulatorProcess.h"
 #include "support/UnprivilegedUser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -261,8 +264,8 @@ TEST_F(Dvx09Test, HelpNamesEveryOptionTheConfigurationAndThePorts) {
   EXPECT_TRUE(napoveda.vystup.startsWith(QStringLiteral("Použití: dvx09 PŘÍKAZ")));
   for (const char* text :
        {"--port", "--output", "--vystup", "--timeout", "--cas-limit", "--verify", "--format",
-        "-q, --quiet", "-h, --help", "--version", "/dev/ttyUSB(n-1)", "/dev/ttyS(n-1)",
-        "~/.config/vovidaridid-dvx09", "00:00:00", "130", "143"})
+        "-q, --quiet", "-h, --help", "--version", "/dev/ttyUSB(n-1)", "/dev/ttyACM(n-1)",
+        "/dev/ttyS(n-1)", "~/.config/vovidaridid-dvx09", "00:00:00", "130", "143"})
     EXPECT_TRUE(napoveda.vystup.contains(QString::fromUtf8(text))) << text;
   EXPECT_TRUE(napoveda.vystup.contains(QStringLiteral("\n  ") + cesta(NazevSouboruKonfigurace) +
                                        QLatin1Char('\n')))
@@ -288,7 +291,8 @@ TEST_F(Dvx09Test, HelpNamesEveryOptionTheConfigurationAndThePorts) {
         manual.contains(QStringLiteral("\\-\\-") + QString::fromUtf8(volba).replace(
                                                        QStringLiteral("-"), QStringLiteral("\\-"))))
         << volba;
-  for (const char* text : {"/dev/ttyUSB(", "/dev/ttyS(", "00:00:00", "XDG_CONFIG_HOME"})
+  for (const char* text :
+       {"/dev/ttyUSB(", "/dev/ttyACM(", "/dev/ttyS(", "00:00:00", "XDG_CONFIG_HOME"})
     EXPECT_TRUE(manual.contains(QString::fromUtf8(text))) << text;
 }
 
@@ -617,6 +621,26 @@ TEST_F(Dvx09Test, PortDeniedToTheOperatorNamesItsGroup) {
                              terminal.group() + QLatin1Char('"')))
       << chyby.toStdString();
   EXPECT_EQ(chyby.count(QLatin1Char('\n')), 1);
+}
+
+// A port another program holds (here the test, by the port's lock) is said to be held, in
+// Czech, not with Qt's English permission error.
+TEST_F(Dvx09Test, PortHeldByAnotherProgramSaysWho) {
+  const PseudoTerminal terminal;
+  ASSERT_TRUE(terminal.failure().isEmpty()) << qPrintable(terminal.failure());
+  QtSerialPort drzitel;
+  drzitel.setPortName(terminal.device());
+  ASSERT_TRUE(drzitel.open()) << qPrintable(drzitel.errorString());
+  const Beh beh =
+      spustit({QStringLiteral("upload"), QStringLiteral("-p"), terminal.device(), ukazka});
+  EXPECT_EQ(beh.kod, 3);
+  EXPECT_EQ(beh.chyby, QStringLiteral("dvx09: Při inicializaci sériového portu ") +
+                           terminal.device() + QStringLiteral(" došlo k chybě - Zařízení \"") +
+                           terminal.device() +
+                           QStringLiteral("\" právě používá jiný program (test_dvx09, PID ") +
+                           QString::number(QCoreApplication::applicationPid()) +
+                           QStringLiteral(") - ukončete ho nebo v něm port zavřete a zkuste to "
+                                          "znovu !\n"));
 }
 
 // The system's reason in a file message is Qt's, which the window shows in Czech; the tool

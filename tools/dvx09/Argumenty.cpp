@@ -129,8 +129,9 @@ const QString kPorty =
     oddil(QStringLiteral("Porty"),
           QStringLiteral("COMn (n = 1 až 9) je odkaz COMn ve složce konfiguračního souboru, když "
                          "existuje (obvykle symbolický odkaz na zařízení, např. /dev/ttyUSB0), "
-                         "jinak /dev/ttyUSB(n-1), když existuje, jinak /dev/ttyS(n-1). Jiná "
-                         "hodnota než COMn je cesta k zařízení."));
+                         "jinak /dev/ttyUSB(n-1), když existuje, jinak /dev/ttyACM(n-1), když "
+                         "existuje, jinak /dev/ttyS(n-1). Jiná hodnota než COMn je cesta k "
+                         "zařízení."));
 
 const QString kKody = QStringLiteral(
     "Návratové kódy:\n"
