@@ -11,6 +11,7 @@
 #include "platform/QtMessageBoxes.h"
 #include "platform/QtSerialPort.h"
 #include "platform/Random.h"
+#include "platform/SerialAdapters.h"
 #include "state/Aplikace.h"
 
 #include <QApplication>
@@ -42,13 +43,14 @@ int main(int argc, char* argv[]) {
   OnDemandPrinters tiskarny(ModuleDirectories(QCoreApplication::applicationDirPath()),
                             NazevProduktu);
   QtSerialPortFactory porty;
+  SystemSerialAdapters adaptery;
   OnDemandMedia hudba(ModuleDirectories(QCoreApplication::applicationDirPath()));
   QtFileDialogs dialogyHudby;
   ElapsedMonotonicClock monotonniHodiny;
 
   HlavniOkno okno(modul,
                   Prostredi{zpravy, busy, adresar, random, clock, soubory, dialogySouboru, tiskarny,
-                            porty, hudba, dialogyHudby, monotonniHodiny},
+                            porty, adaptery, hudba, dialogyHudby, monotonniHodiny},
                   app.devicePixelRatio());
   zpravy.setOwner(&okno);
   dialogySouboru.setOwner(&okno);

@@ -74,6 +74,7 @@ class HlavniOkno : public QMainWindow, public OknoPrikazu, private OknoEditoru {
   QAction* MenuOveritVDVX09() const { return m_menuOveritVDVX09; }
   QAction* MenuZkouskaProgramu() const { return m_menuZkouskaProgramu; }
   QAction* MenuKonfigurace() const { return m_menuKonfigurace; }
+  QAction* MenuSeriovePorty() const { return m_menuSeriovePorty; }
   QAction* MenuOProgramu() const { return m_menuOProgramu; }
 
   QPushButton* TlacitkoNahratZDVX09() const { return m_tlacitkoNahratZDVX09; }
@@ -130,6 +131,7 @@ class HlavniOkno : public QMainWindow, public OknoPrikazu, private OknoEditoru {
   QAction* m_menuOveritVDVX09 = nullptr;
   QAction* m_menuZkouskaProgramu = nullptr;
   QAction* m_menuKonfigurace = nullptr;
+  QAction* m_menuSeriovePorty = nullptr;
   QAction* m_menuOProgramu = nullptr;
 
   QPushButton* m_tlacitkoNahratZDVX09 = nullptr;

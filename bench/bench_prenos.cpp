@@ -15,6 +15,7 @@
 #include "platform/QtPrinters.h"
 #include "platform/QtSerialPort.h"
 #include "platform/Random.h"
+#include "platform/SerialAdapters.h"
 #include "state/Aplikace.h"
 
 #include <QElapsedTimer>
@@ -57,12 +58,13 @@ void BM_Prenos(benchmark::State& state) {
   QtFileDialogs dialogySouboru;
   QtPrinters tiskarny(NazevProduktu);
   QtSerialPortFactory porty;
+  SystemSerialAdapters adaptery;
   // The transfer needs no music.
   OnDemandMedia hudba(QStringList{});
   ElapsedMonotonicClock monotonniHodiny;
-  const Prostredi prostredi{zpravy, busy,    programovyAdresar, random,
-                            clock,  soubory, dialogySouboru,    tiskarny,
-                            porty,  hudba,   dialogySouboru,    monotonniHodiny};
+  const Prostredi prostredi{zpravy,  busy,           programovyAdresar, random, clock,
+                            soubory, dialogySouboru, tiskarny,          porty,  adaptery,
+                            hudba,   dialogySouboru, monotonniHodiny};
 
   HlavniModul modul;
   NastavitVychoziOdpaly(modul.odpaly);

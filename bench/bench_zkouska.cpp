@@ -20,6 +20,7 @@
 #include "platform/QtMediaPlayer.h"
 #include "platform/QtSerialPort.h"
 #include "platform/Random.h"
+#include "platform/SerialAdapters.h"
 #include "state/Aplikace.h"
 #include "zkouska/OknoZkousky.h"
 
@@ -91,7 +92,7 @@ struct Rehearsal {
           QStringLiteral("00%1%2").arg(i * 2, 2, 10, QLatin1Char('0')).arg(50);
     okno = std::make_unique<HlavniOkno>(
         modul, Prostredi{zpravy, busy, adresar, random, systemClock, soubory, dialogy, tiskarny,
-                         porty, media, dialogy, clock});
+                         porty, adaptery, media, dialogy, clock});
   }
   AnswerNo zpravy;
   NoBusyPointer busy;
@@ -107,6 +108,7 @@ struct Rehearsal {
     std::unique_ptr<Printer> makeCurrent(const QString&) override { return nullptr; }
   } tiskarny;
   QtSerialPortFactory porty;
+  SystemSerialAdapters adaptery;
   ElapsedMonotonicClock clock;
   MeasuredMedia media;
   HlavniModul modul;
@@ -123,10 +125,11 @@ void BM_ZkouskaSHudbou(benchmark::State& state) {
       state.SkipWithError("cannot write the WAV");
       return;
     }
-    OknoZkousky okno(*r.okno,
-                     Prostredi{r.zpravy, r.busy, r.adresar, r.random, r.systemClock, r.soubory,
-                               r.dialogy, r.tiskarny, r.porty, r.media, r.dialogy, r.clock},
-                     1);
+    OknoZkousky okno(
+        *r.okno,
+        Prostredi{r.zpravy, r.busy, r.adresar, r.random, r.systemClock, r.soubory, r.dialogy,
+                  r.tiskarny, r.porty, r.adaptery, r.media, r.dialogy, r.clock},
+        1);
     okno.show();
     okno.nacistHudbu(wav);
     QElapsedTimer cekani;

@@ -10,6 +10,7 @@ class MonotonicClock;
 class Printers;
 class ProgramDirectory;
 class Random;
+class SerialAdapters;
 class SerialPortFactory;
 
 // The platform services the windows use, injected so a test can answer a message box,
@@ -24,6 +25,7 @@ struct Prostredi {
   FileDialogs& dialogySouboru;
   Printers& tiskarny;
   SerialPortFactory& porty;
+  SerialAdapters& adaptery;
   // The rehearsal's music and its clock; its file dialog keeps a folder of its own.
   MediaBackend& hudba;
   FileDialogs& dialogyHudby;

@@ -207,6 +207,7 @@ TEST_F(PrikazyOkna, MenusButtonsAndOptionsCarryTheirCaptions) {
                       QStringLiteral("MenuZkouskaProgramu=Zkouška programu ..."),
                       QStringLiteral("MenuNastaveni=Nastavení"),
                       QStringLiteral("MenuKonfigurace=Konfigurace..."),
+                      QStringLiteral("MenuSeriovePorty=Sériové porty ..."),
                       QStringLiteral("MenuNapoveda=Nápověda"),
                       QStringLiteral("MenuOProgramu=O programu ..."),
                   }));

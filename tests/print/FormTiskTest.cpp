@@ -297,7 +297,7 @@ TEST_F(FormTiskTest, CommandWithoutThePrintingModuleNamesItAndOpensNoDialog) {
   FakePlatform& p = platform;
   HlavniOkno bezModulu(
       modul, Prostredi{p.zpravy, p.busy, p.adresar, p.random, p.clock, p.soubory, p.dialogySouboru,
-                       tiskarny, p.porty, p.hudba, p.dialogyHudby, p.monotonniHodiny});
+                       tiskarny, p.porty, p.adaptery, p.hudba, p.dialogyHudby, p.monotonniHodiny});
   const QString modulTisku =
       QDir(slozkaProgramu.path()).filePath(OnDemandPrinters::moduleFileName());
   platform.zpravy.expectBox(

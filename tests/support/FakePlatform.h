@@ -7,6 +7,7 @@
 #include "support/FakeFileDialogs.h"
 #include "support/FakeMedia.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/FakeSerialAdapters.h"
 #include "support/FakeSerialPort.h"
 #include "support/FaultyFileSystem.h"
 #include "support/RecordingPrinter.h"
@@ -60,12 +61,14 @@ struct FakePlatform {
   FakeFileDialogs dialogySouboru;
   FakePrinters tiskarny;
   FakeSerialPortFactory porty;
+  FakeSerialAdapters adaptery;
   ManualClock monotonniHodiny;
   FakeMediaBackend hudba{monotonniHodiny};
   FakeFileDialogs dialogyHudby;
 
   Prostredi prostredi() {
-    return Prostredi{zpravy,         busy,     adresar, random, clock,        soubory,
-                     dialogySouboru, tiskarny, porty,   hudba,  dialogyHudby, monotonniHodiny};
+    return Prostredi{zpravy,  busy,           adresar,        random, clock,
+                     soubory, dialogySouboru, tiskarny,       porty,  adaptery,
+                     hudba,   dialogyHudby,   monotonniHodiny};
   }
 };
