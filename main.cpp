@@ -6,6 +6,7 @@
 #include "platform/OnDemandPrinters.h"
 #include "platform/QtBusyPointer.h"
 #include "platform/QtFileDialogs.h"
+#include "platform/QtListDialogs.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/QtSerialPort.h"
 #include "platform/Random.h"
@@ -40,13 +41,15 @@ int main(int argc, char* argv[]) {
   OnDemandPrinters tiskarny(ModuleDirectories(QCoreApplication::applicationDirPath()),
                             NazevProduktu);
   QtSerialPortFactory porty;
+  QtListDialogs seznamy;
 
-  HlavniOkno okno(
-      modul,
-      Prostredi{zpravy, busy, adresar, random, clock, soubory, dialogySouboru, tiskarny, porty},
-      app.devicePixelRatio());
+  HlavniOkno okno(modul,
+                  Prostredi{zpravy, busy, adresar, random, clock, soubory, dialogySouboru, tiskarny,
+                            porty, seznamy},
+                  app.devicePixelRatio());
   zpravy.setOwner(&okno);
   dialogySouboru.setOwner(&okno);
+  seznamy.setOwner(&okno);
   okno.nacist();
   okno.show();
   return app.exec();

@@ -10,6 +10,7 @@
 #include "platform/ProgramDirectory.h"
 #include "platform/Prostredi.h"
 #include "platform/QtFileDialogs.h"
+#include "platform/QtListDialogs.h"
 #include "platform/QtPrinters.h"
 #include "platform/QtSerialPort.h"
 #include "platform/Random.h"
@@ -55,8 +56,9 @@ void BM_Prenos(benchmark::State& state) {
   QtFileDialogs dialogySouboru;
   QtPrinters tiskarny(NazevProduktu);
   QtSerialPortFactory porty;
+  QtListDialogs seznamy;
   const Prostredi prostredi{zpravy,  busy,           programovyAdresar, random, clock,
-                            soubory, dialogySouboru, tiskarny,          porty};
+                            soubory, dialogySouboru, tiskarny,          porty,  seznamy};
 
   HlavniModul modul;
   NastavitVychoziOdpaly(modul.odpaly);

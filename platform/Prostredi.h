@@ -4,6 +4,7 @@ class BusyPointer;
 class Clock;
 class FileDialogs;
 class FileSystem;
+class ListDialogs;
 class MessageBoxes;
 class Printers;
 class ProgramDirectory;
@@ -22,4 +23,5 @@ struct Prostredi {
   FileDialogs& dialogySouboru;
   Printers& tiskarny;
   SerialPortFactory& porty;
+  ListDialogs& seznamy;  // the choice of a show script's module
 };

@@ -5,6 +5,7 @@
 #include "platform/Prostredi.h"
 #include "platform/Random.h"
 #include "support/FakeFileDialogs.h"
+#include "support/FakeListDialogs.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/FakeSerialPort.h"
 #include "support/FaultyFileSystem.h"
@@ -59,9 +60,10 @@ struct FakePlatform {
   FakeFileDialogs dialogySouboru;
   FakePrinters tiskarny;
   FakeSerialPortFactory porty;
+  FakeListDialogs seznamy;
 
   Prostredi prostredi() {
     return Prostredi{zpravy,  busy,           adresar,  random, clock,
-                     soubory, dialogySouboru, tiskarny, porty};
+                     soubory, dialogySouboru, tiskarny, porty,  seznamy};
   }
 };
