@@ -10,6 +10,7 @@
 #include "platform/QtMessageBoxes.h"
 #include "platform/QtSerialPort.h"
 #include "platform/Random.h"
+#include "platform/SerialAdapters.h"
 #include "state/Aplikace.h"
 
 #include <QApplication>
@@ -41,11 +42,12 @@ int main(int argc, char* argv[]) {
   OnDemandPrinters tiskarny(ModuleDirectories(QCoreApplication::applicationDirPath()),
                             NazevProduktu);
   QtSerialPortFactory porty;
+  SystemSerialAdapters adaptery;
   QtListDialogs seznamy;
 
   HlavniOkno okno(modul,
                   Prostredi{zpravy, busy, adresar, random, clock, soubory, dialogySouboru, tiskarny,
-                            porty, seznamy},
+                            porty, adaptery, seznamy},
                   app.devicePixelRatio());
   zpravy.setOwner(&okno);
   dialogySouboru.setOwner(&okno);

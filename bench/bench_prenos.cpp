@@ -14,6 +14,7 @@
 #include "platform/QtPrinters.h"
 #include "platform/QtSerialPort.h"
 #include "platform/Random.h"
+#include "platform/SerialAdapters.h"
 #include "state/Aplikace.h"
 
 #include <QElapsedTimer>
@@ -56,9 +57,11 @@ void BM_Prenos(benchmark::State& state) {
   QtFileDialogs dialogySouboru;
   QtPrinters tiskarny(NazevProduktu);
   QtSerialPortFactory porty;
+  SystemSerialAdapters adaptery;
   QtListDialogs seznamy;
   const Prostredi prostredi{zpravy,  busy,           programovyAdresar, random, clock,
-                            soubory, dialogySouboru, tiskarny,          porty,  seznamy};
+                            soubory, dialogySouboru, tiskarny,          porty,  adaptery,
+                            seznamy};
 
   HlavniModul modul;
   NastavitVychoziOdpaly(modul.odpaly);

@@ -9,6 +9,7 @@ class MessageBoxes;
 class Printers;
 class ProgramDirectory;
 class Random;
+class SerialAdapters;
 class SerialPortFactory;
 
 // The platform services the windows use, injected so a test can answer a message box,
@@ -23,5 +24,6 @@ struct Prostredi {
   FileDialogs& dialogySouboru;
   Printers& tiskarny;
   SerialPortFactory& porty;
+  SerialAdapters& adaptery;
   ListDialogs& seznamy;  // the choice of a show script's module
 };

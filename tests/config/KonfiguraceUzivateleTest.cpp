@@ -22,10 +22,17 @@ class KonfiguraceUzivateleTest : public ::testing::Test {
   int nacist(const QString& perUser) {
     const ConfigurationDirectory adresar(bin, bin, perUser, NazevSouboruKonfigurace);
     cesta = CestaKonfigurace(adresar);
-    const Prostredi prostredi{platform.zpravy,         platform.busy,     adresar,
-                              platform.random,         platform.clock,    platform.soubory,
-                              platform.dialogySouboru, platform.tiskarny, platform.porty,
-                              platform.seznamy};
+    const Prostredi prostredi{platform.zpravy,
+                              platform.busy,
+                              adresar,
+                              platform.random,
+                              platform.clock,
+                              platform.soubory,
+                              platform.dialogySouboru,
+                              platform.tiskarny,
+                              platform.porty,
+                              platform.adaptery,
+                              seznamy};
     return NactiKonfiguraci(modul, prostredi);
   }
 

@@ -7,6 +7,7 @@
 #include "support/FakeFileDialogs.h"
 #include "support/FakeListDialogs.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/FakeSerialAdapters.h"
 #include "support/FakeSerialPort.h"
 #include "support/FaultyFileSystem.h"
 #include "support/RecordingPrinter.h"
@@ -60,10 +61,11 @@ struct FakePlatform {
   FakeFileDialogs dialogySouboru;
   FakePrinters tiskarny;
   FakeSerialPortFactory porty;
+  FakeSerialAdapters adaptery;
   FakeListDialogs seznamy;
 
   Prostredi prostredi() {
-    return Prostredi{zpravy,  busy,           adresar,  random, clock,
-                     soubory, dialogySouboru, tiskarny, porty,  seznamy};
+    return Prostredi{zpravy,         busy,     adresar, random,   clock,  soubory,
+                     dialogySouboru, tiskarny, porty,   adaptery, seznamy};
   }
 };
