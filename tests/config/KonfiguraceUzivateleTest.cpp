@@ -22,17 +22,10 @@ class KonfiguraceUzivateleTest : public ::testing::Test {
   int nacist(const QString& perUser) {
     const ConfigurationDirectory adresar(bin, bin, perUser, NazevSouboruKonfigurace);
     cesta = CestaKonfigurace(adresar);
-    const Prostredi prostredi{platform.zpravy,
-                              platform.busy,
-                              adresar,
-                              platform.random,
-                              platform.clock,
-                              platform.soubory,
-                              platform.dialogySouboru,
-                              platform.tiskarny,
-                              platform.porty,
-                              platform.adaptery,
-                              seznamy};
+    const Prostredi prostredi{platform.zpravy,         platform.busy,     adresar,
+                              platform.random,         platform.clock,    platform.soubory,
+                              platform.dialogySouboru, platform.tiskarny, platform.porty,
+                              platform.adaptery,       platform.seznamy};
     return NactiKonfiguraci(modul, prostredi);
   }
 
