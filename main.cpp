@@ -8,6 +8,7 @@
 #include "platform/OnDemandPrinters.h"
 #include "platform/QtBusyPointer.h"
 #include "platform/QtFileDialogs.h"
+#include "platform/QtListDialogs.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/QtSerialPort.h"
 #include "platform/Random.h"
@@ -44,16 +45,18 @@ int main(int argc, char* argv[]) {
                             NazevProduktu);
   QtSerialPortFactory porty;
   SystemSerialAdapters adaptery;
+  QtListDialogs seznamy;
   OnDemandMedia hudba(ModuleDirectories(QCoreApplication::applicationDirPath()));
   QtFileDialogs dialogyHudby;
   ElapsedMonotonicClock monotonniHodiny;
 
   HlavniOkno okno(modul,
                   Prostredi{zpravy, busy, adresar, random, clock, soubory, dialogySouboru, tiskarny,
-                            porty, adaptery, hudba, dialogyHudby, monotonniHodiny},
+                            porty, adaptery, seznamy, hudba, dialogyHudby, monotonniHodiny},
                   app.devicePixelRatio());
   zpravy.setOwner(&okno);
   dialogySouboru.setOwner(&okno);
+  seznamy.setOwner(&okno);
   dialogyHudby.setOwner(&okno);
   okno.nacist();
   okno.show();

@@ -12,6 +12,7 @@
 #include "platform/ProgramDirectory.h"
 #include "platform/Prostredi.h"
 #include "platform/QtFileDialogs.h"
+#include "platform/QtListDialogs.h"
 #include "platform/QtPrinters.h"
 #include "platform/QtSerialPort.h"
 #include "platform/Random.h"
@@ -59,12 +60,13 @@ void BM_Prenos(benchmark::State& state) {
   QtPrinters tiskarny(NazevProduktu);
   QtSerialPortFactory porty;
   SystemSerialAdapters adaptery;
+  QtListDialogs seznamy;
   // The transfer needs no music.
   OnDemandMedia hudba(QStringList{});
   ElapsedMonotonicClock monotonniHodiny;
-  const Prostredi prostredi{zpravy,  busy,           programovyAdresar, random, clock,
-                            soubory, dialogySouboru, tiskarny,          porty,  adaptery,
-                            hudba,   dialogySouboru, monotonniHodiny};
+  const Prostredi prostredi{zpravy,  busy,           programovyAdresar, random,         clock,
+                            soubory, dialogySouboru, tiskarny,          porty,          adaptery,
+                            seznamy, hudba,          dialogySouboru,    monotonniHodiny};
 
   HlavniModul modul;
   NastavitVychoziOdpaly(modul.odpaly);

@@ -17,6 +17,7 @@
 #include "platform/ProgramDirectory.h"
 #include "platform/Prostredi.h"
 #include "platform/QtFileDialogs.h"
+#include "platform/QtListDialogs.h"
 #include "platform/QtMediaPlayer.h"
 #include "platform/QtSerialPort.h"
 #include "platform/Random.h"
@@ -92,7 +93,7 @@ struct Rehearsal {
           QStringLiteral("00%1%2").arg(i * 2, 2, 10, QLatin1Char('0')).arg(50);
     okno = std::make_unique<HlavniOkno>(
         modul, Prostredi{zpravy, busy, adresar, random, systemClock, soubory, dialogy, tiskarny,
-                         porty, adaptery, media, dialogy, clock});
+                         porty, adaptery, seznamy, media, dialogy, clock});
   }
   AnswerNo zpravy;
   NoBusyPointer busy;
@@ -109,6 +110,7 @@ struct Rehearsal {
   } tiskarny;
   QtSerialPortFactory porty;
   SystemSerialAdapters adaptery;
+  QtListDialogs seznamy;
   ElapsedMonotonicClock clock;
   MeasuredMedia media;
   HlavniModul modul;
@@ -128,7 +130,7 @@ void BM_ZkouskaSHudbou(benchmark::State& state) {
     OknoZkousky okno(
         *r.okno,
         Prostredi{r.zpravy, r.busy, r.adresar, r.random, r.systemClock, r.soubory, r.dialogy,
-                  r.tiskarny, r.porty, r.adaptery, r.media, r.dialogy, r.clock},
+                  r.tiskarny, r.porty, r.adaptery, r.seznamy, r.media, r.dialogy, r.clock},
         1);
     okno.show();
     okno.nacistHudbu(wav);

@@ -4,6 +4,7 @@ class BusyPointer;
 class Clock;
 class FileDialogs;
 class FileSystem;
+class ListDialogs;
 class MediaBackend;
 class MessageBoxes;
 class MonotonicClock;
@@ -26,6 +27,7 @@ struct Prostredi {
   Printers& tiskarny;
   SerialPortFactory& porty;
   SerialAdapters& adaptery;
+  ListDialogs& seznamy;  // the choice of a show script's module
   // The rehearsal's music and its clock; its file dialog keeps a folder of its own.
   MediaBackend& hudba;
   FileDialogs& dialogyHudby;

@@ -49,7 +49,7 @@ class SkutecnyDisk : public ::testing::Test {
     okno = std::make_unique<HlavniOkno>(
         modul, Prostredi{platform.zpravy, platform.busy, *adresar, platform.random, platform.clock,
                          soubory, platform.dialogySouboru, platform.tiskarny, platform.porty,
-                         platform.adaptery, platform.hudba, platform.dialogyHudby,
+                         platform.adaptery, platform.seznamy, platform.hudba, platform.dialogyHudby,
                          platform.monotonniHodiny});
     okno->nacist();  // creates the missing configuration file without a word
     okno->show();
@@ -145,11 +145,10 @@ TEST_F(SkutecnyDisk, ReadOnlyFolderSavesWritableFiles) {
   // Both read back to the program in memory.
   FakePlatform znovu;
   HlavniModul nacteny;
-  Prostredi prostredi{znovu.zpravy,         znovu.busy,     *adresar,
-                      znovu.random,         znovu.clock,    soubory,
-                      znovu.dialogySouboru, znovu.tiskarny, znovu.porty,
-                      znovu.adaptery,       znovu.hudba,    znovu.dialogyHudby,
-                      znovu.monotonniHodiny};
+  Prostredi prostredi{
+      znovu.zpravy,  znovu.busy,           *adresar,           znovu.random,         znovu.clock,
+      soubory,       znovu.dialogySouboru, znovu.tiskarny,     znovu.porty,          znovu.adaptery,
+      znovu.seznamy, znovu.hudba,          znovu.dialogyHudby, znovu.monotonniHodiny};
   ASSERT_EQ(NactiKonfiguraci(nacteny, prostredi), 1);
   EXPECT_EQ(nacteny.odpaly[5].time.live, QLatin1String("012345"));
   EXPECT_NE(contentOf(program).find("05:01:23:45\r\n"), std::string::npos);

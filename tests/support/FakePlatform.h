@@ -5,6 +5,7 @@
 #include "platform/Prostredi.h"
 #include "platform/Random.h"
 #include "support/FakeFileDialogs.h"
+#include "support/FakeListDialogs.h"
 #include "support/FakeMedia.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/FakeSerialAdapters.h"
@@ -62,13 +63,13 @@ struct FakePlatform {
   FakePrinters tiskarny;
   FakeSerialPortFactory porty;
   FakeSerialAdapters adaptery;
+  FakeListDialogs seznamy;
   ManualClock monotonniHodiny;
   FakeMediaBackend hudba{monotonniHodiny};
   FakeFileDialogs dialogyHudby;
 
   Prostredi prostredi() {
-    return Prostredi{zpravy,  busy,           adresar,        random, clock,
-                     soubory, dialogySouboru, tiskarny,       porty,  adaptery,
-                     hudba,   dialogyHudby,   monotonniHodiny};
+    return Prostredi{zpravy,   busy,  adresar,  random,  clock, soubory,      dialogySouboru,
+                     tiskarny, porty, adaptery, seznamy, hudba, dialogyHudby, monotonniHodiny};
   }
 };

@@ -290,9 +290,9 @@ class SkutecnaHudba : public ::testing::TestWithParam<bool> {
   }
   Prostredi prostredi() {
     Prostredi p = platform.prostredi();
-    return Prostredi{p.zpravy,  p.busy,           p.adresar,  p.random, p.clock,
-                     p.soubory, p.dialogySouboru, p.tiskarny, p.porty,  p.adaptery,
-                     hudba,     p.dialogyHudby,   hodiny};
+    return Prostredi{p.zpravy,         p.busy,     p.adresar, p.random,   p.clock,   p.soubory,
+                     p.dialogySouboru, p.tiskarny, p.porty,   p.adaptery, p.seznamy, hudba,
+                     p.dialogyHudby,   hodiny};
   }
   FakePlatform platform;
   ElapsedMonotonicClock hodiny;
