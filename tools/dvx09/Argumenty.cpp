@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <array>
@@ -19,6 +20,7 @@ enum Volba : unsigned {
   Vystup = 1u << 1,   // -o, required where allowed
   Overit = 1u << 2,   // --verify
   Ostatni = 1u << 3,  // --format, --quiet and --help: every command
+  Porty = 1u << 4,    // --bind and --unbind
 };
 
 struct PopisPrikazu {
@@ -30,7 +32,7 @@ struct PopisPrikazu {
   const char* popis;
 };
 
-constexpr std::array<PopisPrikazu, 6> kPrikazy = {{
+constexpr std::array<PopisPrikazu, 7> kPrikazy = {{
     {"show", Prikaz::Show, 1, Ostatni, "show [--format F] SOUBOR",
      "Vypíše program podle čísel odpalů a jeho kontrolní součet."},
     {"convert", Prikaz::Convert, 2, Ostatni, "convert [--format F] VSTUP VYSTUP",
@@ -49,6 +51,15 @@ constexpr std::array<PopisPrikazu, 6> kPrikazy = {{
      "vždy ukáže jako rozdíl."},
     {"print", Prikaz::Print, 1, Vystup | Ostatni, "print [--format F] SOUBOR -o VYSTUP.pdf",
      "Uloží tiskovou sestavu programu jako PDF (A4). Výstup nesmí být vstupním souborem."},
+    // Its one file, the device of --bind, is checked with that option.
+    {"ports", Prikaz::Ports, -1, Porty, "ports [--bind COMn ZAŘÍZENÍ | --unbind COMn] [-q]",
+     "Vypíše sériové adaptéry počítače, jeden na řádek, s poli oddělenými tabulátorem: "
+     "zařízení, stav (připraven, bez oprávnění, obsazen, odpojen), stálá cesta pod "
+     "/dev/serial/by-id, popis, výrobce, sériové číslo, USB výrobce:produkt, porty COMn, které "
+     "jej otevírají, a u nepoužitelného adaptéru proč; - za údaj, který systém nedává. Potom "
+     "vypíše porty COM1 až COM9, každý se zařízením, které otevírá. S --bind udělá z COMn ve "
+     "složce konfiguračního souboru odkaz na zařízení (na jeho stálou cestu, když ji systém "
+     "dává), s --unbind odkaz odstraní; položku COMn, která není odkazem, nikdy nenahradí."},
 }};
 
 struct PopisVolby {
@@ -57,7 +68,7 @@ struct PopisVolby {
   const char* popis;
 };
 
-constexpr std::array<PopisVolby, 8> kVolby = {{
+constexpr std::array<PopisVolby, 10> kVolby = {{
     {"-p, --port PORT", Port,
      "COM1 až COM9 (viz Porty) nebo cesta k zařízení, relativní k aktuální složce, např. "
      "/dev/ttyUSB0; bez volby port z konfiguračního souboru"},
@@ -65,10 +76,14 @@ constexpr std::array<PopisVolby, 8> kVolby = {{
     {"--timeout, --cas-limit S", Port,
      "časový limit odpovědi zařízení v sekundách (1 až 60); bez volby z konfiguračního souboru"},
     {"--verify", Overit, "po uložení do zařízení program načte zpět a porovná"},
+    {"--bind COMn ZAŘÍZENÍ", Porty,
+     "přiřadí port COMn (1 až 9) zařízení, např. /dev/ttyACM0 (cesta relativní k aktuální "
+     "složce)"},
+    {"--unbind COMn", Porty, "zruší přiřazení portu COMn"},
     {"--format d09|csv", Ostatni,
      "formát programu na standardním vstupu nebo výstupu (soubor -); výchozí d09"},
-    {"-q, --quiet", Ostatni, "nevypíše hlášení o úspěchu ani průběh přenosu"},
-    {"-h, --help", Ostatni, "vypíše nápovědu; za příkazem nápovědu k němu"},
+    {"-q, --quiet", Ostatni | Porty, "nevypíše hlášení o úspěchu ani průběh přenosu"},
+    {"-h, --help", Ostatni | Porty, "vypíše nápovědu; za příkazem nápovědu k němu"},
     {"--version", 0, "vypíše verzi (zadává se samotná)"},
 }};
 
@@ -131,7 +146,8 @@ const QString kPorty =
                          "existuje (obvykle symbolický odkaz na zařízení, např. /dev/ttyUSB0), "
                          "jinak /dev/ttyUSB(n-1), když existuje, jinak /dev/ttyACM(n-1), když "
                          "existuje, jinak /dev/ttyS(n-1). Jiná hodnota než COMn je cesta k "
-                         "zařízení."));
+                         "zařízení. Adaptéry počítače a porty, které je otevírají, vypíše dvx09 "
+                         "ports, odkaz COMn udělá dvx09 ports --bind COMn ZAŘÍZENÍ."));
 
 const QString kKody = QStringLiteral(
     "Návratové kódy:\n"
@@ -214,9 +230,12 @@ RozborArgumentu RozebratArgumenty(const QStringList& argumenty) {
   const QCommandLineOption overit(QStringLiteral("verify"));
   const QCommandLineOption format(QStringLiteral("format"), {}, QStringLiteral("F"));
   const QCommandLineOption ticho(QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
+  const QCommandLineOption priradit(QStringLiteral("bind"), {}, QStringLiteral("COMn"));
+  const QCommandLineOption zrusit(QStringLiteral("unbind"), {}, QStringLiteral("COMn"));
 
   QCommandLineParser parser;
-  parser.addOptions({napoveda, verze, port, vystup, casLimit, overit, format, ticho});
+  parser.addOptions(
+      {napoveda, verze, port, vystup, casLimit, overit, format, ticho, priradit, zrusit});
   // The parser wants the program's name first.
   // Before the parser has made sense of the rest, the command is the first word.
   const auto prvni = std::find_if(kPrikazy.begin(), kPrikazy.end(), [&](const PopisPrikazu& p) {
@@ -252,21 +271,31 @@ RozborArgumentu RozebratArgumenty(const QStringList& argumenty) {
   const auto selhani = [&](const QString& duvod) { return chyba(duvod, popis->prikaz); };
   const QString uPrikazu = QStringLiteral(" u příkazu ") + nazev;
 
-  if (pozicni.size() != popis->souboru)
+  // ports takes the device of --bind, and nothing else.
+  if (popis->prikaz == Prikaz::Ports && parser.isSet(priradit) && pozicni.size() != 1)
+    return selhani(
+        QStringLiteral("volba --bind očekává port a jedno zařízení: --bind COMn "
+                       "ZAŘÍZENÍ"));
+  if (popis->prikaz == Prikaz::Ports && !parser.isSet(priradit) && !pozicni.isEmpty())
+    return selhani(QStringLiteral("příkaz ports nebere žádný soubor ani zařízení, zadáno: ") +
+                   pozicni.constFirst());
+  const int souboru = popis->souboru >= 0 ? popis->souboru : static_cast<int>(pozicni.size());
+  if (pozicni.size() != souboru)
     return selhani(QStringLiteral("příkaz ") + nazev + QStringLiteral(" očekává ") +
-                   pocetSouboru(popis->souboru) + QStringLiteral(", zadáno: ") +
+                   pocetSouboru(souboru) + QStringLiteral(", zadáno: ") +
                    QString::number(pozicni.size()));
   const struct {
     const QCommandLineOption& volba;
     unsigned druh;
-  } omezene[] = {{port, Port}, {casLimit, Port}, {overit, Overit}, {vystup, Vystup}};
+  } omezene[] = {{port, Port},     {casLimit, Port},  {overit, Overit},
+                 {vystup, Vystup}, {priradit, Porty}, {zrusit, Porty}};
   for (const auto& o : omezene)
     if (!(popis->volby & o.druh) && parser.isSet(o.volba))
       return selhani(QStringLiteral("volba ") + zapsanaVolba(parser, o.volba) +
                      QStringLiteral(" nemá smysl") + uPrikazu);
   if ((popis->volby & Vystup) && !parser.isSet(vystup))
     return selhani(QStringLiteral("příkaz ") + nazev + QStringLiteral(" potřebuje volbu -o"));
-  for (const QCommandLineOption* jedina : {&port, &vystup, &casLimit, &format})
+  for (const QCommandLineOption* jedina : {&port, &vystup, &casLimit, &format, &priradit, &zrusit})
     if (parser.values(*jedina).size() > 1)
       return selhani(QStringLiteral("volba ") + zapsanaVolba(parser, *jedina) +
                      QStringLiteral(" je zadána víckrát"));
@@ -292,6 +321,23 @@ RozborArgumentu RozebratArgumenty(const QStringList& argumenty) {
       return selhani(QStringLiteral("časový limit musí být 1 až 60 sekund, zadáno: ") + sekundy);
     a.casLimit = sekundy.toInt();
   }
+  if (parser.isSet(priradit) && parser.isSet(zrusit))
+    return selhani(QStringLiteral("volby --bind a --unbind nelze zadat spolu"));
+  for (const auto& [volba, cislo] : {std::pair{&priradit, &a.priradit}, {&zrusit, &a.zrusit}}) {
+    if (!parser.isSet(*volba)) continue;
+    *cislo = CisloPortu(parser.value(*volba));
+    if (*cislo < 1)
+      return selhani(QStringLiteral("volba --") + volba->names().constFirst() +
+                     QStringLiteral(" očekává port COM1 až COM9, zadáno: ") + parser.value(*volba));
+  }
+  // Only an adapter that is there can be bound, as in the port window.
+  if (a.priradit && !QFileInfo::exists(a.soubory[0]))
+    return selhani(QStringLiteral("zařízení ") + VUvozovkach(a.soubory[0]) +
+                   QStringLiteral(" neexistuje"));
+#ifdef Q_OS_WIN
+  if (a.priradit || a.zrusit)
+    return selhani(QStringLiteral("porty COM1 až COM9 jsou zde porty systému a nepřiřazují se"));
+#endif
   if (parser.isSet(format)) {
     const QString nazevFormatu = parser.value(format).toLower();
     if (nazevFormatu == QLatin1String("csv"))
@@ -349,6 +395,13 @@ QString TextPouziti(const QString& konfigurace) {
                                  "odpal bez času, který neodpálí)"));
   text += polozka(QStringLiteral("print SOUBOR -o VYSTUP.pdf"),
                   QStringLiteral("uloží tiskovou sestavu programu jako PDF"));
+  text += polozka(QStringLiteral("ports"),
+                  QStringLiteral("vypíše sériové adaptéry počítače a porty COM1 až COM9"));
+  text += polozka(QStringLiteral("ports --bind COMn ZAŘÍZENÍ"),
+                  QStringLiteral("přiřadí port COMn zařízení (odkaz COMn ve složce "
+                                 "konfiguračního souboru)"));
+  text +=
+      polozka(QStringLiteral("ports --unbind COMn"), QStringLiteral("zruší přiřazení portu COMn"));
   text += QStringLiteral("\nVolby:\n") + radkyVoleb(0, true);
   text += QLatin1Char('\n') + kSoubory + QLatin1Char('\n');
   text += oddil(
@@ -368,7 +421,7 @@ QString TextPouziti(const QString& konfigurace) {
 QString TextKratkehoPouziti() {
   return QStringLiteral(
       "Použití: dvx09 PŘÍKAZ [VOLBY] SOUBOR...\n"
-      "Příkazy: show, convert, download, upload, verify, print\n"
+      "Příkazy: show, convert, download, upload, verify, print, ports\n"
       "Vše o dvx09: dvx09 --help\n");
 }
 
@@ -377,8 +430,8 @@ QString TextPouzitiPrikazu(Prikaz prikaz) {
   QString text = QStringLiteral("Použití: dvx09 ") + QString::fromUtf8(popis.pouziti) +
                  QLatin1Char('\n') + zalomit(QString::fromUtf8(popis.popis), kSirka, 0) +
                  QStringLiteral("\n\nVolby:\n") + radkyVoleb(popis.volby, false);
-  text += QLatin1Char('\n') + kSoubory;
-  if (popis.volby & Port) text += QLatin1Char('\n') + kPorty;
+  if (prikaz != Prikaz::Ports) text += QLatin1Char('\n') + kSoubory;
+  if (popis.volby & (Port | Porty)) text += QLatin1Char('\n') + kPorty;
   text += QStringLiteral("\nVše o dvx09: dvx09 --help\n");
   return text;
 }

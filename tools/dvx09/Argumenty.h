@@ -10,7 +10,7 @@
 
 // The command line of dvx09: one command, its files and its options.
 
-enum class Prikaz { Show, Convert, Download, Upload, Verify, Print };
+enum class Prikaz { Show, Convert, Download, Upload, Verify, Print, Ports };
 
 struct Argumenty {
   Prikaz prikaz = Prikaz::Show;
@@ -23,6 +23,10 @@ struct Argumenty {
   // --format: how a program on standard input or output (StandardStreamName, "-") is
   // written; a named file goes by its name.
   FormatSouboru format = FormatSouboru::D09;
+  // ports: the number COM1 to COM9 to bind to the device soubory[0] (--bind) or to unbind
+  // (--unbind); 0 for neither, which lists the adapters and the numbers.
+  int priradit = 0;
+  int zrusit = 0;
 };
 
 // What the command line asks for: a command to run, the help (of one command or of the

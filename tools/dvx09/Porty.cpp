@@ -8,8 +8,7 @@ QString neboPomlcka(const QString& text) { return text.isEmpty() ? QStringLitera
 
 }  // namespace
 
-QStringList RadkyPortu(SerialAdapters& adaptery, const ProgramDirectory& adresar,
-                       int vybranyPort) {
+QStringList RadkyPortu(SerialAdapters& adaptery, const ProgramDirectory& adresar, int vybranyPort) {
   QStringList radky;
   for (const RadekPortu& radek : SeznamPortu(adaptery, adresar)) {
     const SerialAdapter& a = radek.adapter;

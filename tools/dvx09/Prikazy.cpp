@@ -1,9 +1,11 @@
 #include "Prikazy.h"
 
+#include "Porty.h"
 #include "PrenosBezOkna.h"
 #include "SouborProgramu.h"
 #include "Vypis.h"
 #include "config/KonfiguracniSoubor.h"
+#include "config/PriraditPort.h"
 #include "config/ZpravyKonfigurace.h"
 #include "device/ChybaPortu.h"
 #include "device/NazevPortu.h"
@@ -213,6 +215,38 @@ int verify(ProstrediNastroje& p, const Argumenty& a) {
   return overit(p, a, modul, pripravitLinku(p, a, modul));
 }
 
+// Lists the adapters and the numbers, or binds or unbinds one number as the port window's
+// buttons do, with the same refusals.
+int ports(ProstrediNastroje& p, const Argumenty& a) {
+  if (!a.priradit && !a.zrusit) {
+    const int vybrany = nacistNastaveni(p)[Polozka::Port].current.toInt();
+    for (const QString& radek : RadkyPortu(p.adaptery, p.adresar, vybrany))
+      p.vystup << radek << '\n';
+    p.vystup.flush();
+    return KodUkonceni::Uspech;
+  }
+  std::optional<ChybaPrirazeni> chyba;
+  QString hotovo;
+  if (a.priradit) {
+    const QString cil = CilPrirazeni(p.adaptery, a.soubory[0]);
+    chyba = PriraditPort(p.adresar, a.priradit, cil);
+    hotovo = QStringLiteral("Port ") + NazevPortu(a.priradit) +
+             QStringLiteral(" je přiřazen k zařízení ") + VUvozovkach(cil) + QStringLiteral(".");
+  } else {
+    chyba = ZrusitPrirazeni(p.adresar, a.zrusit);
+    hotovo = QStringLiteral("Port ") + NazevPortu(a.zrusit) +
+             QStringLiteral(" není přiřazen, otevírá ") +
+             VUvozovkach(UmisteniPortu(a.zrusit, p.adresar)) + QStringLiteral(".");
+  }
+  if (chyba) {
+    nahlasit(p, chyba->chyba ? SelhaniSystemu(chyba->coSeStalo, chyba->chyba->description)
+                             : chyba->coSeStalo);
+    return KodUkonceni::ChybaSouboru;
+  }
+  if (!a.ticho) nahlasit(p, hotovo);
+  return KodUkonceni::Uspech;
+}
+
 }  // namespace
 
 int SpustitPrikaz(const Argumenty& argumenty, ProstrediNastroje& prostredi) {
@@ -222,6 +256,7 @@ int SpustitPrikaz(const Argumenty& argumenty, ProstrediNastroje& prostredi) {
     case Prikaz::Download: return download(prostredi, argumenty);
     case Prikaz::Upload: return upload(prostredi, argumenty);
     case Prikaz::Verify: return verify(prostredi, argumenty);
+    case Prikaz::Ports: return ports(prostredi, argumenty);
     case Prikaz::Print: break;  // in its own module, see SpustitTisk
   }
   return KodUkonceni::ChybnePouziti;
