@@ -34,9 +34,8 @@ extern "C" Q_DECL_EXPORT int dvx09_tisknoutDoPdf(int& argc, char** argv,
   Odpaly odpaly;
   NastavitVychoziOdpaly(odpaly);
   const QString& vstup = argumenty.soubory[0];
-  const NacteniSouboru nacteni = NacistSouborProgramu(
-      soubory, vstup, vstup == StandardStreamName ? argumenty.format : FormatSouboruProgramu(vstup),
-      odpaly);
+  const NacteniSouboru nacteni =
+      NacistSouborProgramu(soubory, vstup, FormatProgramu(argumenty, vstup), odpaly);
   if (nacteni.chyba) {
     nahlasit(*nacteni.chyba);
     return KodUkonceni::ChybaSouboru;
