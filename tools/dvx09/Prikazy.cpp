@@ -1,6 +1,7 @@
 #include "Prikazy.h"
 
 #include "PrenosBezOkna.h"
+#include "RozdeleniSkriptu.h"
 #include "SouborProgramu.h"
 #include "Vypis.h"
 #include "config/KonfiguracniSoubor.h"
@@ -138,10 +139,10 @@ int overit(ProstrediNastroje& p, const Argumenty& a, HlavniModul& modul, const P
 
 int nacist(ProstrediNastroje& p, const Argumenty& a, const QString& cesta, HlavniModul& modul) {
   const NacteniSouboru nacteni =
-      NacistSouborProgramu(p.soubory, cesta, FormatProgramu(a, cesta), modul.odpaly);
+      NacistSouborProgramu(p.soubory, cesta, FormatProgramu(a, cesta), modul.odpaly, a.modul);
   if (nacteni.chyba) {
     nahlasit(p, *nacteni.chyba);
-    return KodUkonceni::ChybaSouboru;
+    return nacteni.kod;
   }
   for (const QString& radek : nacteni.zaokrouhleni) nahlasit(p, radek);
   return KodUkonceni::Uspech;
@@ -217,6 +218,7 @@ int SpustitPrikaz(const Argumenty& argumenty, ProstrediNastroje& prostredi) {
     case Prikaz::Download: return download(prostredi, argumenty);
     case Prikaz::Upload: return upload(prostredi, argumenty);
     case Prikaz::Verify: return verify(prostredi, argumenty);
+    case Prikaz::Split: return RozdelitSkript(argumenty, prostredi);
     case Prikaz::Print: break;  // in its own module, see SpustitTisk
   }
   return KodUkonceni::ChybnePouziti;
