@@ -15,6 +15,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSerialPortInfo>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -286,12 +287,17 @@ TEST_F(Dvx09Test, HelpNamesEveryOptionTheConfigurationAndThePorts) {
   // The manual page lists the same options by the same long names.
   const QString manual = QString::fromUtf8(obsah(QStringLiteral(DVX09_MANUAL)));
   ASSERT_FALSE(manual.isEmpty());
-  for (const char* volba : {"port", "output", "vystup", "timeout", "cas-limit", "verify", "format",
-                            "quiet", "help", "version"})
-    EXPECT_TRUE(
-        manual.contains(QStringLiteral("\\-\\-") + QString::fromUtf8(volba).replace(
-                                                       QStringLiteral("-"), QStringLiteral("\\-"))))
-        << volba;
+  // Every long option the help names.
+  QRegularExpressionMatchIterator volby =
+      QRegularExpression(QStringLiteral("--([a-z][a-z-]*)")).globalMatch(napoveda.vystup);
+  QStringList nazvy;
+  while (volby.hasNext()) nazvy.append(volby.next().captured(1));
+  nazvy.removeDuplicates();
+  EXPECT_GE(nazvy.size(), 10) << nazvy.join(' ').toStdString();
+  for (const QString& volba : nazvy)
+    EXPECT_TRUE(manual.contains(QStringLiteral("\\-\\-") +
+                                QString(volba).replace(QStringLiteral("-"), QStringLiteral("\\-"))))
+        << volba.toStdString();
   for (const char* text :
        {"/dev/ttyUSB(", "/dev/ttyACM(", "/dev/ttyS(", "00:00:00", "XDG_CONFIG_HOME"})
     EXPECT_TRUE(manual.contains(QString::fromUtf8(text))) << text;

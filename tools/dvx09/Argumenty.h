@@ -43,6 +43,12 @@ struct RozborArgumentu {
   QString chyba;
 };
 
+// How the program file at `cesta` is written: a named file by its name, standard input and
+// output (StandardStreamName) by --format.
+inline FormatSouboru FormatProgramu(const Argumenty& argumenty, const QString& cesta) {
+  return cesta == StandardStreamName ? argumenty.format : FormatSouboruProgramu(cesta);
+}
+
 // `argumenty` without the program's own name. Needs no application object, so the kind of
 // application can be chosen by the command.
 RozborArgumentu RozebratArgumenty(const QStringList& argumenty);

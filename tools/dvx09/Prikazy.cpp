@@ -139,14 +139,9 @@ int overit(ProstrediNastroje& p, const Argumenty& a, HlavniModul& modul, const P
   return rozdily.empty() ? KodUkonceni::Uspech : KodUkonceni::RozdilVZarizeni;
 }
 
-// How a named file is written goes by its name; standard input and output by --format.
-FormatSouboru formatSouboru(const Argumenty& a, const QString& cesta) {
-  return cesta == StandardStreamName ? a.format : FormatSouboruProgramu(cesta);
-}
-
 int nacist(ProstrediNastroje& p, const Argumenty& a, const QString& cesta, HlavniModul& modul) {
   const NacteniSouboru nacteni =
-      NacistSouborProgramu(p.soubory, cesta, formatSouboru(a, cesta), modul.odpaly, a.modul);
+      NacistSouborProgramu(p.soubory, cesta, FormatProgramu(a, cesta), modul.odpaly, a.modul);
   if (nacteni.chyba) {
     nahlasit(p, *nacteni.chyba);
     return nacteni.kod;
@@ -157,7 +152,7 @@ int nacist(ProstrediNastroje& p, const Argumenty& a, const QString& cesta, Hlavn
 
 int otevrit(ProstrediNastroje& p, const Argumenty& a, const QString& cesta,
             VystupniSoubor& soubor) {
-  if (const auto chyba = soubor.otevrit(p.soubory, cesta, formatSouboru(a, cesta))) {
+  if (const auto chyba = soubor.otevrit(p.soubory, cesta, FormatProgramu(a, cesta))) {
     nahlasit(p, *chyba);
     return KodUkonceni::ChybaSouboru;
   }
