@@ -7,12 +7,12 @@
 #include "state/Aplikace.h"
 
 std::optional<ChybaZapisu> ZapsatProgram(FileSystem& soubory, const QString& cesta,
-                                         const Odpaly& odpaly) {
+                                         const Odpaly& odpaly, const Poznamky& poznamky) {
   FileError chyba;
   const std::unique_ptr<FileWriter> soubor = soubory.openForWriting(cesta, chyba);
   if (!soubor) return ChybaZapisu{FazeZapisu::Vytvareni, chyba};
   const QByteArrayList radky = FormatSouboruProgramu(cesta) == FormatSouboru::Csv
-                                   ? RadkySouboruCsv(odpaly)
+                                   ? RadkySouboruCsv(odpaly, poznamky)
                                    : RadkySouboruProgramu(odpaly);
   for (const QByteArray& radek : radky)
     if (!soubor->write(radek, chyba)) return ChybaZapisu{FazeZapisu::Zapis, chyba};

@@ -133,7 +133,33 @@ TEST(ZapisCsvTest, WritesTheExactBytes) {
       "as\r\nSQ;01:30.00\r\n01;\r\n02;\r\n03;00:05.05\r\n";
   for (int k = 4; k < 24; ++k) ocekavany += QByteArray::number(k).rightJustified(2, '0') + ";\r\n";
   ocekavany += "24;99:59.95\r\n";
-  EXPECT_EQ(RadkySouboruCsv(odpaly).join(), ocekavany);
+  EXPECT_EQ(RadkySouboruCsv(odpaly, Poznamky{}).join(), ocekavany);
+}
+
+// With a note anywhere every line gets the third column; a note with the delimiter, a
+// quote or a line break is quoted as spreadsheets quote it.
+TEST(ZapisCsvTest, NotesMakeAThirdColumnQuotedWhereNeeded) {
+  Odpaly odpaly;
+  NastavitVychoziOdpaly(odpaly);
+  std::swap(odpaly[1], odpaly[2]);
+  odpaly[1].time.live = QStringLiteral("000100");
+  Poznamky poznamky;
+  poznamky[2] = QStringLiteral("Červená pivoňka 75mm");
+  poznamky[3] = QStringLiteral("Kometa; 30 ran");
+  poznamky[4] = QStringLiteral("Koláč \"Finále\"");
+  poznamky[5] = QStringLiteral("dva\r\nřádky");
+  QByteArray ocekavany = QStringLiteral(
+                             "\uFEFFOdpal;Čas;Poznámka\r\n"
+                             "SQ;00:00.00;\r\n"
+                             "01;;\r\n"
+                             "02;00:01.00;Červená pivoňka 75mm\r\n"
+                             "03;;\"Kometa; 30 ran\"\r\n"
+                             "04;;\"Koláč \"\"Finále\"\"\"\r\n"
+                             "05;;\"dva\r\nřádky\"\r\n")
+                             .toUtf8();
+  for (int k = 6; k < PocetRadku; ++k)
+    ocekavany += QByteArray::number(k).rightJustified(2, '0') + ";;\r\n";
+  EXPECT_EQ(RadkySouboruCsv(odpaly, poznamky).join(), ocekavany);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ void check(MemoryFileSystem& soubory, const QByteArray& bytes) {
   }
 
   // What was accepted is written as a table and reads again as the same program.
-  soubory.files.insert(path, RadkySouboruCsv(odpaly).join());
+  soubory.files.insert(path, RadkySouboruCsv(odpaly, Poznamky{}).join());
   Odpaly again;
   NastavitVychoziOdpaly(again);
   require(!NacistProgramCsv(soubory, path, again, zaokrouhlene) && zaokrouhlene.empty());

@@ -121,11 +121,12 @@ int nacist(ProstrediNastroje& p, const QString& cesta, HlavniModul& modul) {
     return KodUkonceni::ChybaSouboru;
   }
   for (const QString& radek : nacteni.zaokrouhleni) nahlasit(p, radek);
+  modul.poznamky = nacteni.poznamky;
   return KodUkonceni::Uspech;
 }
 
 int ulozit(ProstrediNastroje& p, const QString& cesta, const HlavniModul& modul) {
-  if (const auto chyba = UlozitSouborProgramu(p.soubory, cesta, modul.odpaly)) {
+  if (const auto chyba = UlozitSouborProgramu(p.soubory, cesta, modul.odpaly, modul.poznamky)) {
     nahlasit(p, *chyba);
     return KodUkonceni::ChybaSouboru;
   }
@@ -135,7 +136,8 @@ int ulozit(ProstrediNastroje& p, const QString& cesta, const HlavniModul& modul)
 int show(ProstrediNastroje& p, const Argumenty& a) {
   HlavniModul modul = novyModul();
   if (const int kod = nacist(p, a.soubory[0], modul)) return kod;
-  for (const QString& radek : RadkyProgramu(modul.odpaly)) p.vystup << radek << '\n';
+  for (const QString& radek : RadkyProgramu(modul.odpaly, modul.poznamky))
+    p.vystup << radek << '\n';
   // A program read from a file always has a checksum: it is the file it would be saved as.
   if (const std::optional<quint16> soucet = KontrolniSoucetProgramu(modul.odpaly))
     p.vystup << "Kontrolní součet: " << TextKontrolnihoSouctu(*soucet) << '\n';

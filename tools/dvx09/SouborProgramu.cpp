@@ -9,6 +9,7 @@ NacteniSouboru NacistSouborProgramu(FileSystem& soubory, const QString& cesta, O
   if (!vysledek.chyba) {
     PotvrditPripraveneRadky(odpaly);
     NacteniSouboru nacteni;
+    nacteni.poznamky = vysledek.poznamky;
     if (!vysledek.zaokrouhlene.empty())
       nacteni.zaokrouhleni =
           TextZaokrouhleni(vysledek.zaokrouhlene, cesta).split(QLatin1Char('\r'));
@@ -21,12 +22,12 @@ NacteniSouboru NacistSouborProgramu(FileSystem& soubory, const QString& cesta, O
       JednimRadkem(ZpravaChybyCteniProgramu(chyba, cesta).text, chyba.faze != FazeCteni::Kontrola);
   if (!radek.contains(VUvozovkach(cesta)))
     radek = VUvozovkach(cesta) + QStringLiteral(": ") + radek;
-  return NacteniSouboru{radek, {}};
+  return NacteniSouboru{radek, {}, {}};
 }
 
 std::optional<QString> UlozitSouborProgramu(FileSystem& soubory, const QString& cesta,
-                                            const Odpaly& odpaly) {
-  const std::optional<ChybaZapisu> chyba = ZapsatProgram(soubory, cesta, odpaly);
+                                            const Odpaly& odpaly, const Poznamky& poznamky) {
+  const std::optional<ChybaZapisu> chyba = ZapsatProgram(soubory, cesta, odpaly, poznamky);
   if (!chyba) return std::nullopt;
   return JednimRadkem(ZpravaChybyZapisuProgramu(*chyba, cesta).text, true);
 }

@@ -18,13 +18,14 @@ struct NacteniSouboru {
   // Times of a table that were moved to the device's 0.05 s grid, as the windows list them:
   // a heading and one line each.
   QStringList zaokrouhleni;
+  Poznamky poznamky;  // a table's notes by firing number
 };
 
 // Makes the program in the file at `cesta` live in `odpaly`, in firing-number order; on
 // a failure the live values stay as they were.
 NacteniSouboru NacistSouborProgramu(FileSystem& soubory, const QString& cesta, Odpaly& odpaly);
 
-// Writes the live program to `cesta`; an older file there stays as it was unless the new
-// one is complete.
+// Writes the live program to `cesta`, a table with the notes of `poznamky`; an older file
+// there stays as it was unless the new one is complete.
 std::optional<QString> UlozitSouborProgramu(FileSystem& soubory, const QString& cesta,
-                                            const Odpaly& odpaly);
+                                            const Odpaly& odpaly, const Poznamky& poznamky);
