@@ -3,7 +3,9 @@
 #include "display/Canvas.h"
 #include "display/Geometrie.h"
 #include "platform/CanvasWidget.h"
+#include "print/FormTisk.h"
 #include "support/FakePlatform.h"
+#include "support/ModalniOkno.h"
 
 #include <QAction>
 #include <QDir>
@@ -81,10 +83,13 @@ QByteArray programovySoubor() {
 }
 
 TEST_F(PoznamkyOkna, EditingSortingAndSavingKeepTheNotesEveryOtherLoadEmptiesThem) {
+  const Poznamky puvodni = modul.poznamky;
+  Poznamky zeSkriptu;
+  zeSkriptu[2] = QStringLiteral("Gold willow");
   struct Prikaz {
     const char* name;
     std::function<void()> provest;
-    bool zustanou;
+    Poznamky potom;
   };
   const Prikaz prikazy[] = {
       {"edit a time",
@@ -94,65 +99,112 @@ TEST_F(PoznamkyOkna, EditingSortingAndSavingKeepTheNotesEveryOtherLoadEmptiesThe
          // The edit went on to the next readout; Esc ends it there.
          QTest::keyClick(okno->PlatnoHlavni(), Qt::Key_Escape);
        },
-       true},
+       puvodni},
       {"clear a firing",
        [&] {
          kliknout(9);
          QTest::keyClick(okno->PlatnoHlavni(), Qt::Key_Delete);
          QTest::keyClick(okno->PlatnoHlavni(), Qt::Key_Escape);
        },
-       true},
-      {"sort by time", [&] { okno->VolbaCas()->click(); }, true},
-      {"sort by number", [&] { okno->VolbaCisloOdpalu()->click(); }, true},
+       puvodni},
+      {"sort by time", [&] { okno->VolbaCas()->click(); }, puvodni},
+      {"sort by number", [&] { okno->VolbaCisloOdpalu()->click(); }, puvodni},
       {"save as a table",
        [&] {
          platform.dialogySouboru.expectSave(cesta(QStringLiteral("ulozeny.csv")));
          okno->TlacitkoUlozitNaDisk()->click();
        },
-       true},
-      {"upload", [&] { okno->TlacitkoUliozitDoDVX09()->click(); }, true},
+       puvodni},
+      {"upload", [&] { okno->TlacitkoUliozitDoDVX09()->click(); }, puvodni},
       {"refused file",
        [&] {
          platform.zpravy.expect(Answer::No);  // no retry
          platform.zpravy.expect(Answer::Ok);  // the program was not loaded
          otevrit(QStringLiteral("vadny.d09"), "00:00:30:00\r\n");
        },
-       true},
+       puvodni},
       {"new program, No",
        [&] {
          platform.zpravy.expect(Answer::No);
          okno->MenuNovyProgram()->trigger();
        },
-       true},
+       puvodni},
       {"new program",
        [&] {
          platform.zpravy.expect(Answer::Yes);
          okno->MenuNovyProgram()->trigger();
        },
-       false},
-      {"open a *.d09 file", [&] { otevrit(QStringLiteral("program.d09"), programovySoubor()); },
-       false},
+       {}},
+      {"open a *.d09 file",
+       [&] { otevrit(QStringLiteral("program.d09"), programovySoubor()); },
+       {}},
       {"open a table without notes",
        [&] { otevrit(QStringLiteral("tabulka.csv"), "Odpal;Čas\r\nSQ;00:30.00\r\n3;1.5\r\n"); },
-       false},
-      {"download", [&] { okno->TlacitkoNahratZDVX09()->click(); }, false},
+       {}},
+      {"open a table with notes",
+       [&] {
+         otevrit(QStringLiteral("skript.csv"),
+                 "Event Time,Cue,Effect Name\r\n0:01.00,2,Gold willow\r\n0:02.00,3,\r\n");
+       },
+       zeSkriptu},
+      {"download", [&] { okno->TlacitkoNahratZDVX09()->click(); }, {}},
       {"restart",
        [&] {
          ASSERT_TRUE(okno->close());
          okno = std::make_unique<HlavniOkno>(modul, platform.prostredi());
          okno->nacist();
        },
-       false},
+       {}},
   };
-  const Poznamky puvodni = modul.poznamky;
   for (const Prikaz& prikaz : prikazy) {
     SCOPED_TRACE(prikaz.name);
     modul.poznamky = puvodni;
     prikaz.provest();
     EXPECT_TRUE(platform.zpravy.allAnswered());
     EXPECT_EQ(okno->stav().VybranaPozice, ZadnaPozice);
-    EXPECT_EQ(modul.poznamky, prikaz.zustanou ? puvodni : Poznamky{});
+    EXPECT_EQ(modul.poznamky, prikaz.potom);
   }
+}
+
+// A show-design script's effect names, from opening it to the tooltip, the print-out and
+// the table saved from the program.
+TEST_F(PoznamkyOkna, ScriptsEffectNamesReachTheTooltipThePrintOutAndASavedTable) {
+  otevrit(QStringLiteral("show.csv"),
+          "Show: Silvestr 2026\r\n"
+          "#Event Time,#Cue,#Description\r\n"
+          "00:00:01.0s,1,Red peony 75mm\r\n"
+          "00:00:01.0s,1,Gold willow\r\n"
+          "00:00:01.0s,1,Red peony 75mm\r\n"
+          "00:00:03.5s,2,\"Finale cake, 100 shots\"\r\n"
+          "00:00:05.0s,3,\r\n"
+          "end\r\n");
+  ASSERT_TRUE(platform.zpravy.allAnswered());
+  Poznamky ocekavane;
+  ocekavane[1] = QStringLiteral("Red peony 75mm + Gold willow");
+  ocekavane[2] = QStringLiteral("Finale cake, 100 shots");
+  EXPECT_EQ(modul.poznamky, ocekavane);
+  EXPECT_EQ(popisek(1), ocekavane[1]);
+  EXPECT_EQ(popisek(3), QString());
+
+  platform.tiskarny.names = {QStringLiteral("PDF")};
+  EXPECT_TRUE(ObslouzitModalniOkno<FormTisk>([&] { okno->TlacitkoTisk()->click(); },
+                                             [](FormTisk& form) { form.vytisknout(); }));
+  EXPECT_EQ(platform.tiskarny.recording.finished, 1);
+  for (const QString& poznamka : {ocekavane[1], ocekavane[2]})
+    EXPECT_EQ(platform.tiskarny.recording.textsReading(poznamka).size(), 1u)
+        << poznamka.toStdString();
+
+  platform.dialogySouboru.expectSave(cesta(QStringLiteral("ulozeny.csv")));
+  okno->TlacitkoUlozitNaDisk()->click();
+  QFile ulozeny(cesta(QStringLiteral("ulozeny.csv")));
+  ASSERT_TRUE(ulozeny.open(QIODevice::ReadOnly));
+  // Read as text without its byte-order mark.
+  const QStringList radky = QString::fromUtf8(ulozeny.readAll()).split(QStringLiteral("\r\n"));
+  EXPECT_EQ(radky.mid(0, 5),
+            QStringList({QStringLiteral("Odpal;Čas;Poznámka"), QStringLiteral("SQ;00:00.00;"),
+                         QStringLiteral("01;00:01.00;Red peony 75mm + Gold willow"),
+                         QStringLiteral("02;00:03.50;Finale cake, 100 shots"),
+                         QStringLiteral("03;00:05.00;")}));
 }
 
 TEST_F(PoznamkyOkna, ReadoutWithANoteShowsItAsATooltipAndNothingElseChanges) {
