@@ -1,5 +1,8 @@
 #include "files/FormatCsv.h"
 
+#include "files/CteniCsv.h"
+#include "support/MemoryFileSystem.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -173,6 +176,31 @@ TEST(ZapisCsvTest, NotesMakeAThirdColumnQuotedWhereNeeded) {
   for (int k = 6; k < PocetRadku; ++k)
     ocekavany += QByteArray::number(k).rightJustified(2, '0') + ";;\r\n";
   EXPECT_EQ(RadkySouboruCsv(odpaly, poznamky).join(), ocekavany);
+}
+
+// Whatever a note read from a table holds, the table the program writes reads back with
+// the same notes.
+TEST(ZapisCsvTest, NotesReadBackAsWritten) {
+  Odpaly odpaly;
+  NastavitVychoziOdpaly(odpaly);
+  Poznamky poznamky;
+  poznamky[1] = QStringLiteral("Kometa; zelená");
+  poznamky[2] = QStringLiteral("\"Finále\" koláč");
+  poznamky[3] = QStringLiteral("\"");
+  poznamky[4] = QStringLiteral("dva\nřádky");  // a cell over two lines, as the reader gives it
+  poznamky[6] = QStringLiteral("a\tb , c");
+  poznamky[7] = QStringLiteral("end");
+  poznamky[8] = QStringLiteral("Red peony + Gold willow");
+  poznamky[9] = QString(199, QChar(0x0160)) + QStringLiteral("…");
+  poznamky[10] = QStringLiteral("x\nend;y");  // not the last line of the file
+  poznamky[24] = QStringLiteral("#Notes");
+  MemoryFileSystem soubory;
+  soubory.files.insert(QStringLiteral("p.csv"), RadkySouboruCsv(odpaly, poznamky).join());
+  Odpaly znovu;
+  NastavitVychoziOdpaly(znovu);
+  const VysledekCteni vysledek = NacistProgramCsv(soubory, QStringLiteral("p.csv"), znovu);
+  ASSERT_FALSE(vysledek.chyba) << vysledek.chyba->duvod.toStdString();
+  for (int k = 0; k < PocetRadku; ++k) EXPECT_EQ(vysledek.poznamky[k], poznamky[k]) << k;
 }
 
 }  // namespace
