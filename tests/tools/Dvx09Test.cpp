@@ -760,4 +760,129 @@ TEST_F(Dvx09Test, NotesOfAScriptAreListedPrintedAndKeptInATable) {
     EXPECT_EQ(text.count(poznamka), 1) << poznamka.toStdString() << " in\n" << text.toStdString();
 }
 
+// A show for three devices: the program of a module is chosen with --modul, by its text.
+const QByteArray kSkript =
+    "Event Time,Module,Pin,Effect Time,Prefire,Effect Name\r\n"
+    "0:02.50,,SQ,,,\r\n"
+    "0:01.00,1,1,0:03.00,2.00,Peony\r\n"
+    "0:01.00,10-1,1,0:01.50,0.50,Cake\r\n"
+    "0:02.50,10-1,2,0:04.50,2.00,Comet\r\n"
+    "0:04.00,a/b,24,0:04.00,0,Mine\r\n";
+
+TEST_F(Dvx09Test, ScriptOfSeveralModulesNeedsTheModule) {
+  const QString skript = cesta(QStringLiteral("show.csv"));
+  QFile soubor(skript);
+  ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+  soubor.write(kSkript);
+  soubor.close();
+
+  const Beh bez = spustit({QStringLiteral("show"), skript});
+  EXPECT_EQ(bez.kod, 1);
+  EXPECT_EQ(bez.vystup, QString());
+  EXPECT_EQ(bez.chyby, QStringLiteral("dvx09: \"") + skript +
+                           QStringLiteral("\": skript obsahuje programy více modulů (1, 10-1, "
+                                          "a/b), vyberte jeden volbou --modul\n"));
+
+  const Beh s =
+      spustit({QStringLiteral("show"), QStringLiteral("--modul"), QStringLiteral("10-1"), skript});
+  EXPECT_EQ(s.kod, 0) << s.chyby.toStdString();
+  const QStringList radky = s.vystup.split(QLatin1Char('\n'));
+  EXPECT_EQ(radky.mid(0, 4),
+            (QStringList{"SQ 00:02:50", "01 00:01:00  Cake", "02 00:02:50  Comet", "03 --:--:--"}));
+  EXPECT_EQ(radky[24], QStringLiteral("24 --:--:--"));
+
+  const Beh neznamy = spustit({QStringLiteral("convert"), QStringLiteral("--modul"),
+                               QStringLiteral("7"), skript, cesta(QStringLiteral("x.d09"))});
+  EXPECT_EQ(neznamy.kod, 1);
+  EXPECT_EQ(neznamy.chyby, QStringLiteral("dvx09: \"") + skript +
+                               QStringLiteral("\": modul \"7\" ve skriptu není (moduly: 1, 10-1, "
+                                              "a/b)\n"));
+  EXPECT_FALSE(QFile::exists(cesta(QStringLiteral("x.d09"))));
+  const Beh bezModulu =
+      spustit({QStringLiteral("show"), QStringLiteral("--modul"), QStringLiteral("1"), ukazka});
+  EXPECT_EQ(bezModulu.kod, 1);
+  EXPECT_TRUE(bezModulu.chyby.contains(QStringLiteral("nemá sloupec modulu")));
+  EXPECT_EQ(spustit({QStringLiteral("download"), QStringLiteral("--modul"), QStringLiteral("1"),
+                     QStringLiteral("-o"), cesta(QStringLiteral("d.d09"))})
+                .kod,
+            1);
+
+  // The module's program is what goes into the device.
+  spustitSimulator();
+  const Beh nahrani = spustit({QStringLiteral("upload"), QStringLiteral("-p"),
+                               QStringLiteral("COM3"), QStringLiteral("--modul"),
+                               QStringLiteral("a/b"), skript, QStringLiteral("--verify")});
+  EXPECT_EQ(nahrani.kod, 0) << nahrani.chyby.toStdString();
+  const QStringList vZarizeni = simulator.stop();
+  EXPECT_TRUE(vZarizeni.contains(QStringLiteral("24:00:04:00")))
+      << vZarizeni.join(' ').toStdString();
+  EXPECT_TRUE(vZarizeni.contains(QStringLiteral("01:--:--:--")));
+  EXPECT_TRUE(vZarizeni.contains(QStringLiteral("00:00:02:50")));
+
+  const QString pdf = cesta(QStringLiteral("modul.pdf"));
+  EXPECT_EQ(spustit({QStringLiteral("print"), skript, QStringLiteral("-o"), pdf}).kod, 1);
+  const Beh tisk = spustit({QStringLiteral("print"), QStringLiteral("--modul"),
+                            QStringLiteral("10-1"), skript, QStringLiteral("-o"), pdf});
+  EXPECT_EQ(tisk.kod, 0) << tisk.chyby.toStdString();
+  const QString text = spustitNastroj(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  EXPECT_TRUE(text.contains(QStringLiteral("00:02:50")));
+  // The module's notes, not another module's.
+  EXPECT_TRUE(text.contains(QStringLiteral("Cake")) && text.contains(QStringLiteral("Comet")))
+      << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("Peony")) || text.contains(QStringLiteral("Mine")));
+}
+
+// One program per module, named by the module, or none at all when one is not valid.
+TEST_F(Dvx09Test, SplitWritesEveryModulesProgramOrNone) {
+  const QString skript = cesta(QStringLiteral("show.csv"));
+  const auto zapsatSkript = [&](const QByteArray& bajty) {
+    QFile soubor(skript);
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write(bajty);
+  };
+  zapsatSkript(kSkript);
+  const QString slozka = cesta(QStringLiteral("moduly"));
+  const Beh beh = spustit({QStringLiteral("split"), skript, QStringLiteral("-o"), slozka});
+  EXPECT_EQ(beh.kod, 0) << beh.chyby.toStdString();
+  EXPECT_EQ(beh.chyby, QString());
+  EXPECT_EQ(beh.vystup,
+            QStringLiteral("Modul 1: 1 odpal, 00:01:00 až 00:01:00 -> %1/modul-1.d09\n"
+                           "Modul 10-1: 2 odpaly, 00:01:00 až 00:02:50 -> %1/modul-10-1.d09\n"
+                           "Modul a/b: 1 odpal, 00:04:00 až 00:04:00 -> %1/modul-a_b.d09\n")
+                .arg(slozka));
+  EXPECT_EQ(QDir(slozka).entryList(QDir::Files),
+            (QStringList{"modul-1.d09", "modul-10-1.d09", "modul-a_b.d09"}));
+  const QByteArray modul10 = obsah(QDir(slozka).filePath(QStringLiteral("modul-10-1.d09")));
+  EXPECT_TRUE(modul10.startsWith("00:00:02:50\r\n01:00:01:00\r\n02:00:02:50\r\n03:--:--:--\r\n"))
+      << modul10.toStdString();
+
+  const QString tabulky = cesta(QStringLiteral("tabulky"));
+  EXPECT_EQ(spustit({QStringLiteral("split"), QStringLiteral("--csv"), skript, QStringLiteral("-o"),
+                     tabulky})
+                .kod,
+            0);
+  // A module's table keeps its notes.
+  EXPECT_TRUE(obsah(QDir(tabulky).filePath(QStringLiteral("modul-a_b.csv")))
+                  .contains("24;00:04.00;Mine\r\n"));
+
+  // A pin this device does not have: no module is written.
+  zapsatSkript(kSkript + "0:05.00,1,30,0:05.00,0,Mine\r\n");
+  const QString zadne = cesta(QStringLiteral("zadne"));
+  const Beh chybny = spustit({QStringLiteral("split"), skript, QStringLiteral("-o"), zadne});
+  EXPECT_EQ(chybny.kod, 2);
+  EXPECT_EQ(chybny.vystup, QString());
+  EXPECT_EQ(chybny.chyby,
+            QStringLiteral("dvx09: modul 1: Došlo k chybě při načítání souboru \"") + skript +
+                QStringLiteral("\" na řádku 7 - neznámé číslo odpalu \"30\" (dovoleno je 1 až 24 "
+                               "nebo SQ) !\ndvx09: Programy modulů nebyly zapsány.\n"));
+  EXPECT_FALSE(QFileInfo::exists(zadne));
+
+  // Two modules that would share a file.
+  zapsatSkript(kSkript + "0:05.00,a_b,3,0:05.00,0,Mine\r\n");
+  const Beh stejne = spustit({QStringLiteral("split"), skript, QStringLiteral("-o"), zadne});
+  EXPECT_EQ(stejne.kod, 2);
+  EXPECT_TRUE(stejne.chyby.contains(QStringLiteral("by se zapsaly do téhož souboru")));
+  EXPECT_FALSE(QFileInfo::exists(zadne));
+}
+
 }  // namespace

@@ -19,6 +19,8 @@ enum Volba : unsigned {
   Vystup = 1u << 1,   // -o, required where allowed
   Overit = 1u << 2,   // --verify
   Ostatni = 1u << 3,  // --format, --quiet and --help: every command
+  Modul = 1u << 4,    // --modul
+  Tabulky = 1u << 5,  // --csv
 };
 
 struct PopisPrikazu {
@@ -30,25 +32,34 @@ struct PopisPrikazu {
   const char* popis;
 };
 
-constexpr std::array<PopisPrikazu, 6> kPrikazy = {{
-    {"show", Prikaz::Show, 1, Ostatni, "show [--format F] SOUBOR",
+constexpr std::array<PopisPrikazu, 7> kPrikazy = {{
+    {"show", Prikaz::Show, 1, Modul | Ostatni, "show [--modul M] [--format F] SOUBOR",
      "Vypíše program podle čísel odpalů a jeho kontrolní součet."},
-    {"convert", Prikaz::Convert, 2, Ostatni, "convert [--format F] VSTUP VYSTUP",
+    {"convert", Prikaz::Convert, 2, Modul | Ostatni,
+     "convert [--modul M] [--format F] VSTUP VYSTUP",
      "Převede program mezi *.d09 a CSV (podle přípon). Výstup nesmí být vstupním souborem."},
     {"download", Prikaz::Download, 0, Port | Vystup | Ostatni,
      "download [-p PORT] [--timeout S] [--format F] [-q] -o SOUBOR",
      "Načte program ze zařízení do souboru (*.d09 nebo CSV). Před přenosem ověří, že soubor "
      "lze zapsat; po neúspěšném přenosu zůstane soubor, jak byl."},
-    {"upload", Prikaz::Upload, 1, Port | Overit | Ostatni,
-     "upload [-p PORT] [--timeout S] [--format F] [--verify] [-q]\n               SOUBOR",
+    {"upload", Prikaz::Upload, 1, Port | Overit | Modul | Ostatni,
+     "upload [-p PORT] [--timeout S] [--modul M] [--format F] [--verify]\n"
+     "               [-q] SOUBOR",
      "Uloží program ze souboru do zařízení; s --verify jej poté načte zpět a porovná."},
-    {"verify", Prikaz::Verify, 1, Port | Ostatni,
-     "verify [-p PORT] [--timeout S] [--format F] SOUBOR",
+    {"verify", Prikaz::Verify, 1, Port | Modul | Ostatni,
+     "verify [-p PORT] [--timeout S] [--modul M] [--format F] SOUBOR",
      "Porovná program v zařízení se souborem a vypíše každou položku, která se liší. Odpal s "
      "časem 00:00:00 zařízení uchová jako odpal bez času, který neodpálí: takový odpal se proto "
      "vždy ukáže jako rozdíl."},
-    {"print", Prikaz::Print, 1, Vystup | Ostatni, "print [--format F] SOUBOR -o VYSTUP.pdf",
+    {"print", Prikaz::Print, 1, Vystup | Modul | Ostatni,
+     "print [--modul M] [--format F] SOUBOR -o VYSTUP.pdf",
      "Uloží tiskovou sestavu programu jako PDF (A4). Výstup nesmí být vstupním souborem."},
+    {"split", Prikaz::Split, 1, Vystup | Tabulky | Ostatni,
+     "split [--csv] [-q] SKRIPT.csv -o SLOZKA",
+     "Zapíše program každého modulu skriptu pro více zařízení do složky SLOZKA jako "
+     "modul-M.d09 (s --csv modul-M.csv; znaky, které nemohou stát ve jménu souboru, nahradí _) "
+     "a vypíše pro každý modul řádek s počtem odpalů, prvním a posledním časem a souborem. Když "
+     "program kteréhokoli modulu není platný, nezapíše nic."},
 }};
 
 struct PopisVolby {
@@ -57,7 +68,7 @@ struct PopisVolby {
   const char* popis;
 };
 
-constexpr std::array<PopisVolby, 8> kVolby = {{
+constexpr std::array<PopisVolby, 10> kVolby = {{
     {"-p, --port PORT", Port,
      "COM1 až COM9 (viz Porty) nebo cesta k zařízení, relativní k aktuální složce, např. "
      "/dev/ttyUSB0; bez volby port z konfiguračního souboru"},
@@ -65,6 +76,10 @@ constexpr std::array<PopisVolby, 8> kVolby = {{
     {"--timeout, --cas-limit S", Port,
      "časový limit odpovědi zařízení v sekundách (1 až 60); bez volby z konfiguračního souboru"},
     {"--verify", Overit, "po uložení do zařízení program načte zpět a porovná"},
+    {"--modul M", Modul,
+     "modul skriptu CSV pro více zařízení (sloupec Module, Unit, Rail ...), jehož program se "
+     "použije; nutná, když skript má více modulů"},
+    {"--csv", Tabulky, "zapíše programy modulů jako tabulky CSV místo *.d09"},
     {"--format d09|csv", Ostatni,
      "formát programu na standardním vstupu nebo výstupu (soubor -); výchozí d09"},
     {"-q, --quiet", Ostatni, "nevypíše hlášení o úspěchu ani průběh přenosu"},
@@ -214,9 +229,12 @@ RozborArgumentu RozebratArgumenty(const QStringList& argumenty) {
   const QCommandLineOption overit(QStringLiteral("verify"));
   const QCommandLineOption format(QStringLiteral("format"), {}, QStringLiteral("F"));
   const QCommandLineOption ticho(QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
+  const QCommandLineOption modul(QStringLiteral("modul"), {}, QStringLiteral("M"));
+  const QCommandLineOption tabulky(QStringLiteral("csv"));
 
   QCommandLineParser parser;
-  parser.addOptions({napoveda, verze, port, vystup, casLimit, overit, format, ticho});
+  parser.addOptions(
+      {napoveda, verze, port, vystup, casLimit, overit, format, ticho, modul, tabulky});
   // The parser wants the program's name first.
   // Before the parser has made sense of the rest, the command is the first word.
   const auto prvni = std::find_if(kPrikazy.begin(), kPrikazy.end(), [&](const PopisPrikazu& p) {
@@ -259,14 +277,15 @@ RozborArgumentu RozebratArgumenty(const QStringList& argumenty) {
   const struct {
     const QCommandLineOption& volba;
     unsigned druh;
-  } omezene[] = {{port, Port}, {casLimit, Port}, {overit, Overit}, {vystup, Vystup}};
+  } omezene[] = {{port, Port},     {casLimit, Port}, {overit, Overit},
+                 {vystup, Vystup}, {modul, Modul},   {tabulky, Tabulky}};
   for (const auto& o : omezene)
     if (!(popis->volby & o.druh) && parser.isSet(o.volba))
       return selhani(QStringLiteral("volba ") + zapsanaVolba(parser, o.volba) +
                      QStringLiteral(" nemá smysl") + uPrikazu);
   if ((popis->volby & Vystup) && !parser.isSet(vystup))
     return selhani(QStringLiteral("příkaz ") + nazev + QStringLiteral(" potřebuje volbu -o"));
-  for (const QCommandLineOption* jedina : {&port, &vystup, &casLimit, &format})
+  for (const QCommandLineOption* jedina : {&port, &vystup, &casLimit, &format, &modul})
     if (parser.values(*jedina).size() > 1)
       return selhani(QStringLiteral("volba ") + zapsanaVolba(parser, *jedina) +
                      QStringLiteral(" je zadána víckrát"));
@@ -278,6 +297,11 @@ RozborArgumentu RozebratArgumenty(const QStringList& argumenty) {
   a.port = parser.value(port);
   a.overit = parser.isSet(overit);
   a.ticho = parser.isSet(ticho);
+  a.csv = parser.isSet(tabulky);
+  if (parser.isSet(modul)) {
+    a.modul = parser.value(modul).trimmed();
+    if (a.modul->isEmpty()) return selhani(QStringLiteral("prázdný název modulu"));
+  }
   if (parser.isSet(port) && a.port.isEmpty()) return selhani(QStringLiteral("prázdný název portu"));
   if (CisloPortu(a.port) == 0)
     return selhani(QStringLiteral("port ") + a.port + QStringLiteral(" neexistuje (COM1 až COM9)"));
@@ -300,12 +324,15 @@ RozborArgumentu RozebratArgumenty(const QStringList& argumenty) {
       return selhani(QStringLiteral("neznámý formát ") + parser.value(format) +
                      QStringLiteral(" (d09 nebo csv)"));
     // A PDF has no program format; a named program file goes by its name.
-    const bool proud = a.soubory.contains(StandardStreamName) ||
-                       (a.prikaz != Prikaz::Print && a.vystup == StandardStreamName);
+    const bool proud =
+        a.soubory.contains(StandardStreamName) ||
+        (a.prikaz != Prikaz::Print && a.prikaz != Prikaz::Split && a.vystup == StandardStreamName);
     if (!proud)
       return selhani(QStringLiteral(
           "volba --format platí jen pro program na standardním vstupu nebo výstupu (-)"));
   }
+  if (a.prikaz == Prikaz::Split && a.vystup == StandardStreamName)
+    return selhani(QStringLiteral("příkaz split zapisuje do složky, ne na standardní výstup"));
   // A print-out or a conversion over its own input would replace the program it is made of.
   if (a.prikaz == Prikaz::Print || a.prikaz == Prikaz::Convert) {
     const QString& cil = a.prikaz == Prikaz::Print ? a.vystup : a.soubory[1];
@@ -349,6 +376,9 @@ QString TextPouziti(const QString& konfigurace) {
                                  "odpal bez času, který neodpálí)"));
   text += polozka(QStringLiteral("print SOUBOR -o VYSTUP.pdf"),
                   QStringLiteral("uloží tiskovou sestavu programu jako PDF"));
+  text += polozka(QStringLiteral("split SKRIPT.csv -o SLOZKA"),
+                  QStringLiteral("zapíše program každého modulu skriptu pro více zařízení do "
+                                 "složky (modul-M.d09)"));
   text += QStringLiteral("\nVolby:\n") + radkyVoleb(0, true);
   text += QLatin1Char('\n') + kSoubory + QLatin1Char('\n');
   text += oddil(
@@ -368,7 +398,7 @@ QString TextPouziti(const QString& konfigurace) {
 QString TextKratkehoPouziti() {
   return QStringLiteral(
       "Použití: dvx09 PŘÍKAZ [VOLBY] SOUBOR...\n"
-      "Příkazy: show, convert, download, upload, verify, print\n"
+      "Příkazy: show, convert, download, upload, verify, print, split\n"
       "Vše o dvx09: dvx09 --help\n");
 }
 

@@ -10,7 +10,7 @@
 
 // The command line of dvx09: one command, its files and its options.
 
-enum class Prikaz { Show, Convert, Download, Upload, Verify, Print };
+enum class Prikaz { Show, Convert, Download, Upload, Verify, Print, Split };
 
 struct Argumenty {
   Prikaz prikaz = Prikaz::Show;
@@ -23,6 +23,9 @@ struct Argumenty {
   // --format: how a program on standard input or output (StandardStreamName, "-") is
   // written; a named file goes by its name.
   FormatSouboru format = FormatSouboru::D09;
+  // --modul: the module of a show script for several devices whose program is used.
+  std::optional<QString> modul;
+  bool csv = false;  // --csv: split writes tables
 };
 
 // What the command line asks for: a command to run, the help (of one command or of the

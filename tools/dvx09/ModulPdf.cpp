@@ -36,10 +36,10 @@ extern "C" Q_DECL_EXPORT int dvx09_tisknoutDoPdf(int& argc, char** argv,
   const QString& vstup = argumenty.soubory[0];
   const NacteniSouboru nacteni = NacistSouborProgramu(
       soubory, vstup, vstup == StandardStreamName ? argumenty.format : FormatSouboruProgramu(vstup),
-      odpaly);
+      odpaly, argumenty.modul);
   if (nacteni.chyba) {
     nahlasit(*nacteni.chyba);
-    return KodUkonceni::ChybaSouboru;
+    return nacteni.kod;
   }
   for (const QString& radek : nacteni.zaokrouhleni) nahlasit(radek);
 

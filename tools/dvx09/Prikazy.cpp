@@ -1,6 +1,7 @@
 #include "Prikazy.h"
 
 #include "PrenosBezOkna.h"
+#include "RozdeleniSkriptu.h"
 #include "SouborProgramu.h"
 #include "Vypis.h"
 #include "config/KonfiguracniSoubor.h"
@@ -143,10 +144,10 @@ FormatSouboru formatSouboru(const Argumenty& a, const QString& cesta) {
 
 int nacist(ProstrediNastroje& p, const Argumenty& a, const QString& cesta, HlavniModul& modul) {
   const NacteniSouboru nacteni =
-      NacistSouborProgramu(p.soubory, cesta, formatSouboru(a, cesta), modul.odpaly);
+      NacistSouborProgramu(p.soubory, cesta, formatSouboru(a, cesta), modul.odpaly, a.modul);
   if (nacteni.chyba) {
     nahlasit(p, *nacteni.chyba);
-    return KodUkonceni::ChybaSouboru;
+    return nacteni.kod;
   }
   for (const QString& radek : nacteni.zaokrouhleni) nahlasit(p, radek);
   modul.poznamky = nacteni.poznamky;
@@ -224,6 +225,7 @@ int SpustitPrikaz(const Argumenty& argumenty, ProstrediNastroje& prostredi) {
     case Prikaz::Download: return download(prostredi, argumenty);
     case Prikaz::Upload: return upload(prostredi, argumenty);
     case Prikaz::Verify: return verify(prostredi, argumenty);
+    case Prikaz::Split: return RozdelitSkript(argumenty, prostredi);
     case Prikaz::Print: break;  // in its own module, see SpustitTisk
   }
   return KodUkonceni::ChybnePouziti;
