@@ -11,8 +11,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,7 +32,7 @@ QStringList bunkyRadku(const RadekPortu& radek) {
           neboPomlcka(a.manufacturer),
           neboPomlcka(a.serialNumber),
           neboPomlcka(UsbIdentifikace(a)),
-          TextStavuPortu(radek.stav),
+          StavSDuvodem(radek),
           radek.porty.join(QStringLiteral(", "))};
 }
 
@@ -176,8 +179,7 @@ void OknoPortu::obnovit() {
       const int r = com.cislo - 1;
       if (m_seznamPrirazeni->count() <= r) m_seznamPrirazeni->addItem(QString());
       QListWidgetItem* polozka = m_seznamPrirazeni->item(r);
-      polozka->setText(com.vybrany ? com.popis + QStringLiteral("   (port zvolený v konfiguraci)")
-                                   : com.popis);
+      polozka->setText(TextPrirazeni(com));
       QFont pismo = polozka->font();
       pismo.setBold(com.vybrany);
       polozka->setFont(pismo);

@@ -24,7 +24,13 @@ struct RadekPortu {
   // "obsazen"); empty otherwise.
   QString vysvetleni;
   QStringList porty;  // the numbers that open it now, "COM1", "COM4"
+  std::optional<PortAccessDenied> odepreno;
+  std::optional<PortBusy> obsazeno;
 };
+
+// The state with what the operator must know at a glance: "bez oprávnění (skupina
+// "dialout")", "bez oprávnění (jen správce)", "obsazen (minicom, PID 1234)".
+QString StavSDuvodem(const RadekPortu& radek);
 
 // "0403:6001", the USB vendor and product in hexadecimal; empty unless both are known.
 QString UsbIdentifikace(const SerialAdapter& adapter);
@@ -41,6 +47,9 @@ struct PrirazeniCom {
   bool odkaz = false;    // the COMn entry of the settings folder is a link, which may be removed
   bool vybrany = false;  // the port the configuration chooses
 };
+
+// Its line in the window and in `dvx09 ports`: the tooltip's text, the configured port marked.
+QString TextPrirazeni(const PrirazeniCom& com);
 
 std::vector<PrirazeniCom> PrirazeniPortu(const ProgramDirectory& adresar, int vybranyPort,
                                          const QString& adresarZarizeni = QStringLiteral("/dev"));

@@ -15,6 +15,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSerialPortInfo>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -285,12 +287,17 @@ TEST_F(Dvx09Test, HelpNamesEveryOptionTheConfigurationAndThePorts) {
   // The manual page lists the same options by the same long names.
   const QString manual = QString::fromUtf8(obsah(QStringLiteral(DVX09_MANUAL)));
   ASSERT_FALSE(manual.isEmpty());
-  for (const char* volba : {"port", "output", "vystup", "timeout", "cas-limit", "verify", "format",
-                            "quiet", "help", "version"})
-    EXPECT_TRUE(
-        manual.contains(QStringLiteral("\\-\\-") + QString::fromUtf8(volba).replace(
-                                                       QStringLiteral("-"), QStringLiteral("\\-"))))
-        << volba;
+  // Every long option the help names.
+  QRegularExpressionMatchIterator volby =
+      QRegularExpression(QStringLiteral("--([a-z][a-z-]*)")).globalMatch(napoveda.vystup);
+  QStringList nazvy;
+  while (volby.hasNext()) nazvy.append(volby.next().captured(1));
+  nazvy.removeDuplicates();
+  EXPECT_GE(nazvy.size(), 10) << nazvy.join(' ').toStdString();
+  for (const QString& volba : nazvy)
+    EXPECT_TRUE(manual.contains(QStringLiteral("\\-\\-") +
+                                QString(volba).replace(QStringLiteral("-"), QStringLiteral("\\-"))))
+        << volba.toStdString();
   for (const char* text :
        {"/dev/ttyUSB(", "/dev/ttyACM(", "/dev/ttyS(", "00:00:00", "XDG_CONFIG_HOME"})
     EXPECT_TRUE(manual.contains(QString::fromUtf8(text))) << text;
@@ -641,6 +648,117 @@ TEST_F(Dvx09Test, PortHeldByAnotherProgramSaysWho) {
                            QString::number(QCoreApplication::applicationPid()) +
                            QStringLiteral(") - ukončete ho nebo v něm port zavřete a zkuste to "
                                           "znovu !\n"));
+}
+
+// ports lists what the system reports, then every number and what it opens; a binding whose
+// adapter is gone shows as unplugged.
+TEST_F(Dvx09Test, PortsListsTheAdaptersThenTheNumbers) {
+  const QString chybejici = cesta(QStringLiteral("ttyUSB-odpojeny"));
+  ASSERT_TRUE(QFile::link(chybejici, cesta(QStringLiteral("COM7"))));
+  zapsatKonfiguraci(QStringLiteral("2"), QStringLiteral("2"));
+  const Beh beh = spustit({QStringLiteral("ports")});
+  EXPECT_EQ(beh.kod, 0) << beh.chyby.toStdString();
+  EXPECT_EQ(beh.chyby, QString());
+  const QStringList radky = beh.vystup.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  const qsizetype adapteru = QSerialPortInfo::availablePorts().size();
+  ASSERT_EQ(radky.size(), adapteru + 1 + 9) << beh.vystup.toStdString();
+  for (qsizetype i = 0; i < adapteru; ++i)
+    EXPECT_GE(radky[i].count(QLatin1Char('\t')), 7) << radky[i].toStdString();
+  EXPECT_EQ(radky[adapteru], chybejici + QStringLiteral("\todpojen\t-\t-\t-\t-\t-\tCOM7"));
+  EXPECT_TRUE(radky[adapteru + 2].startsWith(QStringLiteral("COM2 → ")));
+  EXPECT_TRUE(radky[adapteru + 2].endsWith(QStringLiteral("   (port zvolený v konfiguraci)")))
+      << "the configured port is marked";
+  EXPECT_EQ(radky[adapteru + 7], QStringLiteral("COM7 → ") + cesta(QStringLiteral("COM7")) +
+                                     QStringLiteral(" → ") + chybejici +
+                                     QStringLiteral(" (zařízení nenalezeno)"));
+}
+
+// The binding that the port window makes, from a terminal: a transfer on COM3 then reaches
+// the device on the pseudo-terminal it was bound to.
+TEST_F(Dvx09Test, PortsBindsANumberThatATransferThenUses) {
+  QTemporaryDir jinde;
+  simulator.start(jinde.path(), QStringLiteral("3"));
+  const QString terminal =
+      QFileInfo(QDir(jinde.path()).filePath(QStringLiteral("COM3"))).symLinkTarget();
+  ASSERT_FALSE(terminal.isEmpty());
+
+  const Beh prirazeni = spustit(
+      {QStringLiteral("ports"), QStringLiteral("--bind"), QStringLiteral("COM3"), terminal});
+  EXPECT_EQ(prirazeni.kod, 0) << prirazeni.chyby.toStdString();
+  EXPECT_EQ(prirazeni.chyby, QStringLiteral("dvx09: Port COM3 je přiřazen k zařízení \"") +
+                                 terminal + QStringLiteral("\".\n"));
+  EXPECT_EQ(QFileInfo(cesta(QStringLiteral("COM3"))).symLinkTarget(), terminal);
+
+  const Beh prenos =
+      spustit({QStringLiteral("upload"), QStringLiteral("-p"), QStringLiteral("COM3"), ukazka});
+  EXPECT_EQ(prenos.kod, 0) << prenos.chyby.toStdString();
+  EXPECT_EQ(simulator.stop(), radkyUkazky());
+
+  const Beh zruseni = spustit({QStringLiteral("ports"), QStringLiteral("--unbind"),
+                               QStringLiteral("com3"), QStringLiteral("-q")});
+  EXPECT_EQ(zruseni.kod, 0) << zruseni.chyby.toStdString();
+  EXPECT_EQ(zruseni.chyby, QString());
+  EXPECT_FALSE(QFileInfo(cesta(QStringLiteral("COM3"))).isSymLink());
+}
+
+// The window's refusals: a wrong argument ends with 1, an entry that is not a link and a
+// folder the operator may not write with 2.
+TEST_F(Dvx09Test, PortsRefusesWhatTheWindowRefuses) {
+  const QString zarizeni = cesta(QStringLiteral("ttyACM0"));
+  QFile soubor(zarizeni);
+  ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+  soubor.close();
+  const QString ports = QStringLiteral("ports");
+  const QString bind = QStringLiteral("--bind");
+  for (const QStringList& argumenty :
+       {QStringList{ports, bind, QStringLiteral("COM0"), zarizeni},
+        QStringList{ports, bind, QStringLiteral("COM3"), cesta(QStringLiteral("nic"))},
+        QStringList{ports, bind, QStringLiteral("COM3")},
+        QStringList{ports, bind, QStringLiteral("COM3"), zarizeni, QStringLiteral("--unbind"),
+                    QStringLiteral("COM3")},
+        QStringList{ports, QStringLiteral("--unbind"), QStringLiteral("/dev/ttyS0")},
+        QStringList{ports, zarizeni}}) {
+    const Beh beh = spustit(argumenty);
+    EXPECT_EQ(beh.kod, 1) << argumenty.join(' ').toStdString();
+    EXPECT_TRUE(beh.chyby.contains(QStringLiteral("Použití: dvx09 ports")))
+        << beh.chyby.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(cesta(QStringLiteral("COM3"))));
+
+  QFile vlastni(cesta(QStringLiteral("COM4")));
+  ASSERT_TRUE(vlastni.open(QIODevice::WriteOnly));
+  vlastni.close();
+  for (const QStringList& argumenty :
+       {QStringList{ports, bind, QStringLiteral("COM4"), zarizeni},
+        QStringList{ports, QStringLiteral("--unbind"), QStringLiteral("COM4")}}) {
+    const Beh beh = spustit(argumenty);
+    EXPECT_EQ(beh.kod, 2) << argumenty.join(' ').toStdString();
+    EXPECT_EQ(beh.chyby, QStringLiteral("dvx09: V adresáři nastavení je \"") +
+                             cesta(QStringLiteral("COM4")) +
+                             QStringLiteral("\", které není odkazem na zařízení - program je "
+                                            "nenahradí ani nesmaže !\n"));
+  }
+  EXPECT_FALSE(QFileInfo(cesta(QStringLiteral("COM4"))).isSymLink());
+
+  // A portable copy whose folder the operator may not write.
+  zapsatKonfiguraci(QStringLiteral("1"), QStringLiteral("2"));
+  QFile::setPermissions(adresar.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                            QFile::ReadOther | QFile::ExeOther);
+  QProcess proces;
+  {
+    const UnprivilegedUser operatorUser;
+    if (!operatorUser.active()) GTEST_SKIP() << qPrintable(operatorUser.skipReason());
+    proces.start(cesta(QStringLiteral("dvx09")), {ports, bind, QStringLiteral("COM5"), zarizeni});
+    ASSERT_TRUE(proces.waitForFinished(60000));
+  }
+  const QString chyby = QString::fromUtf8(proces.readAllStandardError());
+  EXPECT_EQ(proces.exitCode(), 2) << chyby.toStdString();
+  EXPECT_TRUE(
+      chyby.startsWith(QStringLiteral("dvx09: Port COM5 se nepodařilo přiřadit k zařízení \"") +
+                       zarizeni + QStringLiteral("\" (odkaz \"") + cesta(QStringLiteral("COM5")) +
+                       QStringLiteral("\") ! Hlášení systému: \"")))
+      << chyby.toStdString();
+  EXPECT_FALSE(QFileInfo(cesta(QStringLiteral("COM5"))).isSymLink());
 }
 
 // The system's reason in a file message is Qt's, which the window shows in Czech; the tool

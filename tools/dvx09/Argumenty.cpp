@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <array>
@@ -21,6 +22,7 @@ enum Volba : unsigned {
   Ostatni = 1u << 3,  // --format, --quiet and --help: every command
   Modul = 1u << 4,    // --modul
   Tabulky = 1u << 5,  // --csv
+  Porty = 1u << 6,    // --bind and --unbind
 };
 
 struct PopisPrikazu {
@@ -32,7 +34,7 @@ struct PopisPrikazu {
   const char* popis;
 };
 
-constexpr std::array<PopisPrikazu, 7> kPrikazy = {{
+constexpr std::array<PopisPrikazu, 8> kPrikazy = {{
     {"show", Prikaz::Show, 1, Modul | Ostatni, "show [--modul M] [--format F] SOUBOR",
      "Vypíše program podle čísel odpalů a jeho kontrolní součet."},
     {"convert", Prikaz::Convert, 2, Modul | Ostatni,
@@ -60,6 +62,15 @@ constexpr std::array<PopisPrikazu, 7> kPrikazy = {{
      "modul-M.d09 (s --csv modul-M.csv; znaky, které nemohou stát ve jménu souboru, nahradí _) "
      "a vypíše pro každý modul řádek s počtem odpalů, prvním a posledním časem a souborem. Když "
      "program kteréhokoli modulu není platný, nezapíše nic."},
+    // Its one file, the device of --bind, is checked with that option.
+    {"ports", Prikaz::Ports, -1, Porty, "ports [--bind COMn ZAŘÍZENÍ | --unbind COMn] [-q]",
+     "Vypíše sériové adaptéry počítače, jeden na řádek, s poli oddělenými tabulátorem: "
+     "zařízení, stav (připraven, bez oprávnění, obsazen, odpojen), stálá cesta pod "
+     "/dev/serial/by-id, popis, výrobce, sériové číslo, USB výrobce:produkt, porty COMn, které "
+     "jej otevírají, a u nepoužitelného adaptéru proč; - za údaj, který systém nedává. Potom "
+     "vypíše porty COM1 až COM9, každý se zařízením, které otevírá. S --bind udělá z COMn ve "
+     "složce konfiguračního souboru odkaz na zařízení (na jeho stálou cestu, když ji systém "
+     "dává), s --unbind odkaz odstraní; položku COMn, která není odkazem, nikdy nenahradí."},
 }};
 
 struct PopisVolby {
@@ -68,7 +79,7 @@ struct PopisVolby {
   const char* popis;
 };
 
-constexpr std::array<PopisVolby, 10> kVolby = {{
+constexpr std::array<PopisVolby, 12> kVolby = {{
     {"-p, --port PORT", Port,
      "COM1 až COM9 (viz Porty) nebo cesta k zařízení, relativní k aktuální složce, např. "
      "/dev/ttyUSB0; bez volby port z konfiguračního souboru"},
@@ -80,10 +91,14 @@ constexpr std::array<PopisVolby, 10> kVolby = {{
      "modul skriptu CSV pro více zařízení (sloupec Module, Unit, Rail ...), jehož program se "
      "použije; nutná, když skript má více modulů"},
     {"--csv", Tabulky, "zapíše programy modulů jako tabulky CSV místo *.d09"},
+    {"--bind COMn ZAŘÍZENÍ", Porty,
+     "přiřadí port COMn (1 až 9) zařízení, např. /dev/ttyACM0 (cesta relativní k aktuální "
+     "složce)"},
+    {"--unbind COMn", Porty, "zruší přiřazení portu COMn"},
     {"--format d09|csv", Ostatni,
      "formát programu na standardním vstupu nebo výstupu (soubor -); výchozí d09"},
-    {"-q, --quiet", Ostatni, "nevypíše hlášení o úspěchu ani průběh přenosu"},
-    {"-h, --help", Ostatni, "vypíše nápovědu; za příkazem nápovědu k němu"},
+    {"-q, --quiet", Ostatni | Porty, "nevypíše hlášení o úspěchu ani průběh přenosu"},
+    {"-h, --help", Ostatni | Porty, "vypíše nápovědu; za příkazem nápovědu k němu"},
     {"--version", 0, "vypíše verzi (zadává se samotná)"},
 }};
 
@@ -146,7 +161,8 @@ const QString kPorty =
                          "existuje (obvykle symbolický odkaz na zařízení, např. /dev/ttyUSB0), "
                          "jinak /dev/ttyUSB(n-1), když existuje, jinak /dev/ttyACM(n-1), když "
                          "existuje, jinak /dev/ttyS(n-1). Jiná hodnota než COMn je cesta k "
-                         "zařízení."));
+                         "zařízení. Adaptéry počítače a porty, které je otevírají, vypíše dvx09 "
+                         "ports, odkaz COMn udělá dvx09 ports --bind COMn ZAŘÍZENÍ."));
 
 const QString kKody = QStringLiteral(
     "Návratové kódy:\n"
@@ -231,10 +247,12 @@ RozborArgumentu RozebratArgumenty(const QStringList& argumenty) {
   const QCommandLineOption ticho(QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
   const QCommandLineOption modul(QStringLiteral("modul"), {}, QStringLiteral("M"));
   const QCommandLineOption tabulky(QStringLiteral("csv"));
+  const QCommandLineOption priradit(QStringLiteral("bind"), {}, QStringLiteral("COMn"));
+  const QCommandLineOption zrusit(QStringLiteral("unbind"), {}, QStringLiteral("COMn"));
 
   QCommandLineParser parser;
-  parser.addOptions(
-      {napoveda, verze, port, vystup, casLimit, overit, format, ticho, modul, tabulky});
+  parser.addOptions({napoveda, verze, port, vystup, casLimit, overit, format, ticho, modul, tabulky,
+                     priradit, zrusit});
   // The parser wants the program's name first.
   // Before the parser has made sense of the rest, the command is the first word.
   const auto prvni = std::find_if(kPrikazy.begin(), kPrikazy.end(), [&](const PopisPrikazu& p) {
@@ -270,22 +288,32 @@ RozborArgumentu RozebratArgumenty(const QStringList& argumenty) {
   const auto selhani = [&](const QString& duvod) { return chyba(duvod, popis->prikaz); };
   const QString uPrikazu = QStringLiteral(" u příkazu ") + nazev;
 
-  if (pozicni.size() != popis->souboru)
+  // ports takes the device of --bind, and nothing else.
+  if (popis->prikaz == Prikaz::Ports && parser.isSet(priradit) && pozicni.size() != 1)
+    return selhani(
+        QStringLiteral("volba --bind očekává port a jedno zařízení: --bind COMn "
+                       "ZAŘÍZENÍ"));
+  if (popis->prikaz == Prikaz::Ports && !parser.isSet(priradit) && !pozicni.isEmpty())
+    return selhani(QStringLiteral("příkaz ports nebere žádný soubor ani zařízení, zadáno: ") +
+                   pozicni.constFirst());
+  const int souboru = popis->souboru >= 0 ? popis->souboru : static_cast<int>(pozicni.size());
+  if (pozicni.size() != souboru)
     return selhani(QStringLiteral("příkaz ") + nazev + QStringLiteral(" očekává ") +
-                   pocetSouboru(popis->souboru) + QStringLiteral(", zadáno: ") +
+                   pocetSouboru(souboru) + QStringLiteral(", zadáno: ") +
                    QString::number(pozicni.size()));
   const struct {
     const QCommandLineOption& volba;
     unsigned druh;
-  } omezene[] = {{port, Port},     {casLimit, Port}, {overit, Overit},
-                 {vystup, Vystup}, {modul, Modul},   {tabulky, Tabulky}};
+  } omezene[] = {{port, Port},   {casLimit, Port},   {overit, Overit},  {vystup, Vystup},
+                 {modul, Modul}, {tabulky, Tabulky}, {priradit, Porty}, {zrusit, Porty}};
   for (const auto& o : omezene)
     if (!(popis->volby & o.druh) && parser.isSet(o.volba))
       return selhani(QStringLiteral("volba ") + zapsanaVolba(parser, o.volba) +
                      QStringLiteral(" nemá smysl") + uPrikazu);
   if ((popis->volby & Vystup) && !parser.isSet(vystup))
     return selhani(QStringLiteral("příkaz ") + nazev + QStringLiteral(" potřebuje volbu -o"));
-  for (const QCommandLineOption* jedina : {&port, &vystup, &casLimit, &format, &modul})
+  for (const QCommandLineOption* jedina :
+       {&port, &vystup, &casLimit, &format, &modul, &priradit, &zrusit})
     if (parser.values(*jedina).size() > 1)
       return selhani(QStringLiteral("volba ") + zapsanaVolba(parser, *jedina) +
                      QStringLiteral(" je zadána víckrát"));
@@ -316,6 +344,23 @@ RozborArgumentu RozebratArgumenty(const QStringList& argumenty) {
       return selhani(QStringLiteral("časový limit musí být 1 až 60 sekund, zadáno: ") + sekundy);
     a.casLimit = sekundy.toInt();
   }
+  if (parser.isSet(priradit) && parser.isSet(zrusit))
+    return selhani(QStringLiteral("volby --bind a --unbind nelze zadat spolu"));
+  for (const auto& [volba, cislo] : {std::pair{&priradit, &a.priradit}, {&zrusit, &a.zrusit}}) {
+    if (!parser.isSet(*volba)) continue;
+    *cislo = CisloPortu(parser.value(*volba));
+    if (*cislo < 1)
+      return selhani(QStringLiteral("volba --") + volba->names().constFirst() +
+                     QStringLiteral(" očekává port COM1 až COM9, zadáno: ") + parser.value(*volba));
+  }
+  // Only an adapter that is there can be bound, as in the port window.
+  if (a.priradit && !QFileInfo::exists(a.soubory[0]))
+    return selhani(QStringLiteral("zařízení ") + VUvozovkach(a.soubory[0]) +
+                   QStringLiteral(" neexistuje"));
+#ifdef Q_OS_WIN
+  if (a.priradit || a.zrusit)
+    return selhani(QStringLiteral("porty COM1 až COM9 jsou zde porty systému a nepřiřazují se"));
+#endif
   if (parser.isSet(format)) {
     const QString nazevFormatu = parser.value(format).toLower();
     if (nazevFormatu == QLatin1String("csv"))
@@ -379,6 +424,13 @@ QString TextPouziti(const QString& konfigurace) {
   text += polozka(QStringLiteral("split SKRIPT.csv -o SLOZKA"),
                   QStringLiteral("zapíše program každého modulu skriptu pro více zařízení do "
                                  "složky (modul-M.d09)"));
+  text += polozka(QStringLiteral("ports"),
+                  QStringLiteral("vypíše sériové adaptéry počítače a porty COM1 až COM9"));
+  text += polozka(QStringLiteral("ports --bind COMn ZAŘÍZENÍ"),
+                  QStringLiteral("přiřadí port COMn zařízení (odkaz COMn ve složce "
+                                 "konfiguračního souboru)"));
+  text +=
+      polozka(QStringLiteral("ports --unbind COMn"), QStringLiteral("zruší přiřazení portu COMn"));
   text += QStringLiteral("\nVolby:\n") + radkyVoleb(0, true);
   text += QLatin1Char('\n') + kSoubory + QLatin1Char('\n');
   text += oddil(
@@ -398,7 +450,7 @@ QString TextPouziti(const QString& konfigurace) {
 QString TextKratkehoPouziti() {
   return QStringLiteral(
       "Použití: dvx09 PŘÍKAZ [VOLBY] SOUBOR...\n"
-      "Příkazy: show, convert, download, upload, verify, print, split\n"
+      "Příkazy: show, convert, download, upload, verify, print, split, ports\n"
       "Vše o dvx09: dvx09 --help\n");
 }
 
@@ -407,8 +459,8 @@ QString TextPouzitiPrikazu(Prikaz prikaz) {
   QString text = QStringLiteral("Použití: dvx09 ") + QString::fromUtf8(popis.pouziti) +
                  QLatin1Char('\n') + zalomit(QString::fromUtf8(popis.popis), kSirka, 0) +
                  QStringLiteral("\n\nVolby:\n") + radkyVoleb(popis.volby, false);
-  text += QLatin1Char('\n') + kSoubory;
-  if (popis.volby & Port) text += QLatin1Char('\n') + kPorty;
+  if (prikaz != Prikaz::Ports) text += QLatin1Char('\n') + kSoubory;
+  if (popis.volby & (Port | Porty)) text += QLatin1Char('\n') + kPorty;
   text += QStringLiteral("\nVše o dvx09: dvx09 --help\n");
   return text;
 }
