@@ -8,6 +8,7 @@
 #include "files/CteniCsv.h"
 #include "files/FormatCsv.h"
 #include "platform/ProgramDirectory.h"
+#include "platform/SerialAdapters.h"
 #include "platform/SerialPort.h"
 
 #include <QDir>
@@ -203,7 +204,8 @@ void BM_RozdeleniSkriptu(benchmark::State& state) {
   struct ZadnePorty : SerialPortFactory {
     std::unique_ptr<SerialPort> create() override { return nullptr; }
   } porty;
-  ProstrediNastroje prostredi{soubory, adresar, porty, proudVystupu, proudChyb};
+  SystemSerialAdapters adaptery;
+  ProstrediNastroje prostredi{soubory, adresar, porty, adaptery, proudVystupu, proudChyb};
   merit(
       state,
       [&](const QString& cesta) {
