@@ -4,7 +4,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <set>
+
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -108,16 +111,24 @@ class AtomicFileWriter : public FileWriter {
   bool write(const QByteArray& bytes, FileError& error) override {
     return writeAll(m_file, bytes, error);
   }
+  bool sync(FileError& error) override {
+    m_synced = syncToDisk(m_file.handle(), error);
+    return m_synced;
+  }
   bool commit(FileError& error) override {
     // The commit syncs too, but ignores what the sync reports.
-    if (!syncToDisk(m_file.handle(), error)) return false;  // the destructor removes the file
+    if (!m_synced && !sync(error)) return false;  // the destructor removes the file
     if (m_file.commit()) return true;
     error = errorOf(m_file);
     return false;
   }
 
+  int handle() const { return m_file.handle(); }
+  QString folder() const { return QFileInfo(m_file.fileName()).absolutePath(); }
+
  private:
   QSaveFile m_file;
+  bool m_synced = false;
 };
 
 // Writes over the target itself, for a target in a folder where no temporary file can be
@@ -163,7 +174,46 @@ class InPlaceFileWriter : public FileWriter {
   QByteArray m_content;
 };
 
+// Makes the renames in a folder durable. A folder that cannot be synced still holds either
+// the previous files or the new ones, each of them whole.
+void syncFolder(const QString& folder) {
+#ifdef Q_OS_UNIX
+  const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+  if (handle < 0) return;
+  ::fsync(handle);
+  ::close(handle);
+#else
+  Q_UNUSED(folder);
+#endif
+}
+
 }  // namespace
+
+std::optional<size_t> FileSystem::commitAll(const std::vector<FileWriter*>& writers,
+                                            FileError& error) {
+  for (size_t i = 0; i < writers.size(); ++i)
+    if (!writers[i]->sync(error)) return i;
+  for (size_t i = 0; i < writers.size(); ++i)
+    if (!writers[i]->commit(error)) return i;
+  return std::nullopt;
+}
+
+std::optional<size_t> QtFileSystem::commitAll(const std::vector<FileWriter*>& writers,
+                                              FileError& error) {
+  std::set<QString> folders;
+  for (FileWriter* writer : writers)
+    if (const auto* atomic = dynamic_cast<AtomicFileWriter*>(writer)) {
+#ifdef Q_OS_LINUX
+      // One pass writes all the files out together; the sync of each that follows then has
+      // little left to wait for and still reports what failed for that file.
+      if (folders.empty()) ::syncfs(atomic->handle());
+#endif
+      folders.insert(atomic->folder());
+    }
+  const std::optional<size_t> failed = FileSystem::commitAll(writers, error);
+  for (const QString& folder : folders) syncFolder(folder);
+  return failed;
+}
 
 bool QtFileSystem::exists(const QString& path) { return QFileInfo::exists(path); }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 // Files as the program needs them: raw bytes without any character-set conversion, read
 // line by line, and written atomically so a failed save never damages the previous file.
@@ -41,6 +42,9 @@ class FileWriter {
  public:
   virtual ~FileWriter() = default;
   virtual bool write(const QByteArray& bytes, FileError& error) = 0;
+  // Makes everything written durable on the disk without replacing the target yet. A writer
+  // that holds its content until the commit has nothing to sync.
+  virtual bool sync(FileError&) { return true; }
   // Replaces the target with everything written. Until then the previous file is intact;
   // a writer destroyed without a commit leaves no trace.
   virtual bool commit(FileError& error) = 0;
@@ -52,6 +56,11 @@ class FileSystem {
   virtual bool exists(const QString& path) = 0;
   virtual std::unique_ptr<FileReader> openForReading(const QString& path, FileError& error) = 0;
   virtual std::unique_ptr<FileWriter> openForWriting(const QString& path, FileError& error) = 0;
+  // Commits several writers as one set: every file is synced before the first target is
+  // replaced, so a failed sync replaces none of them. Returns the index of the writer that
+  // failed, with `error`, or nothing.
+  virtual std::optional<size_t> commitAll(const std::vector<FileWriter*>& writers,
+                                          FileError& error);
 };
 
 // The real file system through QFile and QSaveFile. A new file is written beside the target
@@ -62,6 +71,10 @@ class QtFileSystem : public FileSystem {
   bool exists(const QString& path) override;
   std::unique_ptr<FileReader> openForReading(const QString& path, FileError& error) override;
   std::unique_ptr<FileWriter> openForWriting(const QString& path, FileError& error) override;
+  // Syncs the whole file system once, where the platform can, so that the files are not
+  // each waited for in turn, and syncs the folders after the renames.
+  std::optional<size_t> commitAll(const std::vector<FileWriter*>& writers,
+                                  FileError& error) override;
 };
 
 // Codes for failures the file system reports without a code of its own.

@@ -85,6 +85,47 @@ TEST_F(FileSystemTest, CommitReplacesTheFile) {
   EXPECT_EQ(file.readAll(), "new\r\n");
 }
 
+TEST_F(FileSystemTest, CommitAllReplacesEveryFileOrNone) {
+  QStringList paths;
+  for (const char* name : {"a.d09", "b.d09", "c.d09"}) {
+    paths.append(QDir(dir.path()).filePath(QString::fromLatin1(name)));
+    QFile file(paths.last());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old");
+  }
+  const auto commitAll = [&](FileSystem& files, const QByteArray& content) {
+    std::vector<std::unique_ptr<FileWriter>> writers;
+    std::vector<FileWriter*> all;
+    FileError error;
+    for (const QString& path : paths) {
+      writers.push_back(files.openForWriting(path, error));
+      EXPECT_TRUE(writers.back() && writers.back()->write(content, error));
+      all.push_back(writers.back().get());
+    }
+    return files.commitAll(all, error);
+  };
+  const auto contents = [&] {
+    QByteArrayList all;
+    for (const QString& path : paths) {
+      QFile file(path);
+      all.append(file.open(QIODevice::ReadOnly) ? file.readAll() : "<unreadable>");
+    }
+    return all;
+  };
+
+  // The last file fails to reach the disk: the two before it stay as they were too.
+  FaultyFileSystem faulty;
+  faulty.failSyncNumber = 3;
+  EXPECT_EQ(commitAll(faulty, "new"), std::optional<size_t>(2));
+  EXPECT_EQ(contents(), QByteArrayList({"old", "old", "old"}));
+  EXPECT_EQ(
+      QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+      QStringList({QStringLiteral("a.d09"), QStringLiteral("b.d09"), QStringLiteral("c.d09")}));
+
+  EXPECT_EQ(commitAll(fs, "new"), std::nullopt);
+  EXPECT_EQ(contents(), QByteArrayList({"new", "new", "new"}));
+}
+
 // The real adapter against real resources: a full disk, a file-size limit, a folder the
 // operator may not write to.
 

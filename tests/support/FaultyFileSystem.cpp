@@ -12,6 +12,13 @@ class FaultyWriter : public FileWriter {
     }
     return m_real->write(bytes, error);
   }
+  bool sync(FileError& error) override {
+    if (++m_owner.syncsSeen == m_owner.failSyncNumber) {
+      error = m_owner.injected;
+      return false;
+    }
+    return m_real->sync(error);
+  }
   bool commit(FileError& error) override {
     if (m_owner.failCommit) {
       error = m_owner.injected;

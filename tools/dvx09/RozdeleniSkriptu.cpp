@@ -108,13 +108,22 @@ int RozdelitSkript(const Argumenty& a, ProstrediNastroje& p) {
       nahlasit(p, *chyba);
       return KodUkonceni::ChybaSouboru;
     }
+  // Every file is written and synced before the first one replaces its older file, so a
+  // failure leaves no half set of modules behind.
+  std::vector<VystupniSoubor*> vystupy;
   for (ProgramModulu& program : programy) {
-    if (const auto chyba = program.soubor.zapsat(program.odpaly, program.poznamky)) {
+    if (const auto chyba = program.soubor.pripravit(program.odpaly, program.poznamky)) {
       nahlasit(p, *chyba);
       return KodUkonceni::ChybaSouboru;
     }
-    p.vystup << PopisModulu(*program.modul) << " -> " << program.cesta << '\n';
+    vystupy.push_back(&program.soubor);
   }
+  if (const auto chyba = VystupniSoubor::ZapsatVsechny(p.soubory, vystupy)) {
+    nahlasit(p, *chyba);
+    return KodUkonceni::ChybaSouboru;
+  }
+  for (const ProgramModulu& program : programy)
+    p.vystup << PopisModulu(*program.modul) << " -> " << program.cesta << '\n';
   p.vystup.flush();
   return KodUkonceni::Uspech;
 }

@@ -78,3 +78,24 @@ std::optional<QString> VystupniSoubor::zapsat(const Odpaly& odpaly, const Poznam
   if (!chyba) return std::nullopt;
   return SelhaniSystemu(CoSeStaloPriZapisu(*chyba, m_cesta), chyba->chyba.description);
 }
+
+std::optional<QString> VystupniSoubor::pripravit(const Odpaly& odpaly, const Poznamky& poznamky) {
+  const std::optional<ChybaZapisu> chyba =
+      ZapsatRadkyProgramu(*m_soubor, m_format, odpaly, poznamky);
+  if (!chyba) return std::nullopt;
+  m_soubor.reset();
+  return SelhaniSystemu(CoSeStaloPriZapisu(*chyba, m_cesta), chyba->chyba.description);
+}
+
+std::optional<QString> VystupniSoubor::ZapsatVsechny(FileSystem& soubory,
+                                                     const std::vector<VystupniSoubor*>& vystupy) {
+  std::vector<FileWriter*> zapisy;
+  for (VystupniSoubor* vystup : vystupy) zapisy.push_back(vystup->m_soubor.get());
+  FileError chyba;
+  const std::optional<size_t> selhal = soubory.commitAll(zapisy, chyba);
+  for (VystupniSoubor* vystup : vystupy) vystup->m_soubor.reset();
+  if (!selhal) return std::nullopt;
+  return SelhaniSystemu(
+      CoSeStaloPriZapisu(ChybaZapisu{FazeZapisu::Zapis, chyba}, vystupy[*selhal]->m_cesta),
+      chyba.description);
+}

@@ -48,6 +48,12 @@ class VystupniSoubor {
   // Writes the live program, a table with the notes of `poznamky`, and replaces the older
   // file with it.
   std::optional<QString> zapsat(const Odpaly& odpaly, const Poznamky& poznamky);
+  // Writes the program without replacing the older file yet; `ZapsatVsechny` does that.
+  std::optional<QString> pripravit(const Odpaly& odpaly, const Poznamky& poznamky);
+  // Replaces the older files of several prepared files as one set: until every file is on
+  // the disk none is replaced, so a failure leaves the older files as they were.
+  static std::optional<QString> ZapsatVsechny(FileSystem& soubory,
+                                              const std::vector<VystupniSoubor*>& vystupy);
 
  private:
   QString m_cesta;
