@@ -239,6 +239,18 @@ TEST_F(Dvx09Test, DownloadReadsTheDeviceOnTheConfiguredPortIntoAFile) {
   EXPECT_EQ(simulator.log().count(QStringLiteral("<- 02 ")), 25);
 }
 
+// A reply that came after an earlier transfer had given up, still waiting in the port, is
+// not taken for the first row's reply.
+TEST_F(Dvx09Test, LateReplyOfAnEarlierTransferIsDiscarded) {
+  spustitSimulator({QStringLiteral("--program"), ukazka, QStringLiteral("--opozdena-odpoved"),
+                    QStringLiteral("02190030004b")});
+  const QString stazeny = cesta(QStringLiteral("stazeny.d09"));
+  const Beh beh = spustit({QStringLiteral("download"), QStringLiteral("-p"), QStringLiteral("COM3"),
+                           QStringLiteral("-o"), stazeny});
+  EXPECT_EQ(beh.kod, 0) << beh.chyby.toStdString();
+  EXPECT_EQ(obsah(stazeny), obsah(ukazka));
+}
+
 // A configuration file the program could not use gives the defaults; the tool says so and
 // leaves the file as it is, as it leaves a missing one missing.
 TEST_F(Dvx09Test, UploadStoresTheFileInTheDevice) {
