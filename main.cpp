@@ -16,6 +16,7 @@
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
+  FailWritesPastTheFileSizeLimit();
   QApplication app(argc, argv);
   // The command's name, which the per-user configuration folder of an installed copy
   // carries too (~/.config/vovidaridid-dvx09); the desktop entry lets the desktop show the

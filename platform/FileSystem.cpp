@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #endif
 
 namespace {
@@ -182,4 +183,10 @@ std::unique_ptr<FileWriter> QtFileSystem::openForWriting(const QString& path, Fi
     if (inPlace->open()) return inPlace;
   }
   return nullptr;  // the reason the temporary file was refused is the one to report
+}
+
+void FailWritesPastTheFileSizeLimit() {
+#ifdef Q_OS_UNIX
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }

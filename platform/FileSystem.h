@@ -64,6 +64,11 @@ class QtFileSystem : public FileSystem {
   std::unique_ptr<FileWriter> openForWriting(const QString& path, FileError& error) override;
 };
 
+// A write past the file-size limit (ulimit -f) would end the process by a signal, in the
+// middle of a save; ignored, the write fails like one on a full disk, and the save is
+// reported and undone. Called first thing in main().
+void FailWritesPastTheFileSizeLimit();
+
 // Codes for failures the file system reports without a code of its own.
 namespace FileErrorCode {
 inline constexpr int EndOfFile = 62;  // a line was asked for past the end of the file

@@ -17,6 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 struct Beh {
@@ -39,8 +47,10 @@ class Dvx09Test : public ::testing::Test {
 
   QString cesta(const QString& jmeno) const { return QDir(adresar.path()).filePath(jmeno); }
 
-  Beh spustit(const QStringList& argumenty) {
+  // `priprava` runs in the child between its fork and dvx09's start (say, to lower a limit).
+  Beh spustit(const QStringList& argumenty, const std::function<void()>& priprava = {}) {
     QProcess proces;
+    if (priprava) proces.setChildProcessModifier(priprava);
     proces.setWorkingDirectory(adresar.path());
     proces.start(cesta(QStringLiteral("dvx09")), argumenty);
     EXPECT_TRUE(proces.waitForFinished(60000)) << argumenty.join(' ').toStdString();
@@ -492,6 +502,48 @@ TEST_F(Dvx09Test, PrintWritesTheSheetAsAPdf) {
       << bezModulu.chyby.toStdString();
   EXPECT_EQ(bezModulu.chyby.count(QLatin1Char('\n')), 1);
   EXPECT_FALSE(QFile::exists(druhe));
+}
+
+// A file-size limit fails the write as a full disk does, with a line and code 2, and leaves
+// the previous file as it was, whether it is replaced or (its folder read-only) rewritten
+// in place. Run as "nobody" when run as root, for whom the folder's mode means nothing.
+TEST_F(Dvx09Test, FileSizeLimitFailsTheWriteAndKeepsThePreviousFile) {
+  const struct {
+    const char* nazev;
+    mode_t slozka;
+  } pripady[] = {{"replaced", 0777}, {"rewritten in place", 0555}};
+  const passwd* nobody = getpwnam("nobody");
+  if (geteuid() == 0 && !nobody) GTEST_SKIP() << "there is no user \"nobody\" to run as";
+  const uid_t uzivatel = nobody ? nobody->pw_uid : 0;
+  const gid_t skupina = nobody ? nobody->pw_gid : 0;
+  ::chmod(QFile::encodeName(adresar.path()).constData(), 0755);
+  for (const auto& pripad : pripady) {
+    SCOPED_TRACE(pripad.nazev);
+    const QString slozka = cesta(QString::fromLatin1(pripad.nazev).replace(' ', '-'));
+    ASSERT_TRUE(QDir().mkdir(slozka));
+    const QString cil = QDir(slozka).filePath(QStringLiteral("stary.d09"));
+    const QByteArray pred(200, 'o');
+    QFile soubor(cil);
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write(pred);
+    soubor.close();
+    ::chmod(QFile::encodeName(cil).constData(), 0666);
+    ::chmod(QFile::encodeName(slozka).constData(), pripad.slozka);
+
+    const Beh beh = spustit({QStringLiteral("convert"), ukazka, cil}, [=] {
+      if (geteuid() == 0 &&
+          (setgroups(0, nullptr) != 0 || setgid(skupina) != 0 || setuid(uzivatel) != 0))
+        _exit(120);
+      const rlimit limit{100, 100};  // the program's 325 bytes stop in its eighth line
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(121);
+    });
+    ::chmod(QFile::encodeName(slozka).constData(), 0755);
+    EXPECT_EQ(beh.kod, 2) << beh.chyby.toStdString();
+    EXPECT_TRUE(beh.chyby.startsWith(QStringLiteral("dvx09: "))) << beh.chyby.toStdString();
+    EXPECT_EQ(obsah(cil), pred);
+    EXPECT_EQ(QDir(slozka).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("stary.d09")});
+  }
 }
 
 }  // namespace
