@@ -546,4 +546,24 @@ TEST_F(Dvx09Test, FileSizeLimitFailsTheWriteAndKeepsThePreviousFile) {
   }
 }
 
+// A pipe is read to its end and written straight into: /dev/stdin and /dev/stdout name the
+// pipes a shell gives the tool, which are neither replaced nor read back.
+TEST_F(Dvx09Test, ProgramThroughPipesOfTheShell) {
+  const Beh zapis = spustit({QStringLiteral("convert"), ukazka, QStringLiteral("/dev/stdout")});
+  EXPECT_EQ(zapis.kod, 0) << zapis.chyby.toStdString();
+  EXPECT_EQ(zapis.vystup.toLatin1(), obsah(ukazka));
+
+  QProcess proces;
+  proces.setWorkingDirectory(adresar.path());
+  proces.start(cesta(QStringLiteral("dvx09")),
+               {QStringLiteral("show"), QStringLiteral("/dev/stdin")});
+  ASSERT_TRUE(proces.waitForStarted());
+  proces.write(obsah(ukazka));
+  proces.closeWriteChannel();
+  ASSERT_TRUE(proces.waitForFinished(60000));
+  EXPECT_EQ(proces.exitCode(), 0) << proces.readAllStandardError().toStdString();
+  EXPECT_EQ(QString::fromUtf8(proces.readAllStandardOutput()),
+            spustit({QStringLiteral("show"), ukazka}).vystup);
+}
+
 }  // namespace
