@@ -111,8 +111,7 @@ void BM_CteniTabulky(benchmark::State& state) {
     QtFileSystem soubory;
     Odpaly odpaly;
     NastavitVychoziOdpaly(odpaly);
-    std::vector<ZaokrouhlenyCas> zaokrouhlene;
-    if (NacistProgramCsv(soubory, cesta, odpaly, zaokrouhlene)) state.SkipWithError("refused");
+    if (NacistProgramCsv(soubory, cesta, odpaly).chyba) state.SkipWithError("refused");
     benchmark::DoNotOptimize(odpaly);
   });
 }

@@ -1,107 +1,45 @@
 #include "files/CteniCsv.h"
 
+#include "editor/TextyEditoru.h"
+#include "files/CtecRadku.h"
 #include "files/FormatCsv.h"
 #include "files/Windows1250.h"
 #include "state/Aplikace.h"
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <unordered_map>
 
 namespace {
 
-constexpr qint64 kBlok = 64 * 1024;
-
-// The lines of a file read in blocks. A line ends at CR LF, a lone CR or a lone LF: tables
-// come from every system. Only the block and the line being read are held.
-class CtecRadku {
- public:
-  enum class Stav { Radek, Konec, Chyba, PrilisVelky };
-
-  // A small file gets a block of its own size, a large one blocks of 64 KiB.
-  explicit CtecRadku(FileReader& soubor)
-      : m_soubor(soubor),
-        m_data(static_cast<size_t>(
-            soubor.size() < 0 ? kBlok : std::clamp<qint64>(soubor.size() + 1, 256, kBlok))) {}
-
-  // The next line, valid until the next call.
-  Stav dalsi(QByteArrayView& radek) {
-    for (;;) {
-      if (m_poCR && m_zacatek < m_konecDat) {
-        if (m_data[m_zacatek] == '\n') ++m_zacatek;
-        m_poCR = false;
-      }
-      if (!m_poCR) {
-        const char* zacatek = m_data.data() + m_zacatek;
-        const char* konec = m_data.data() + m_konecDat;
-        const char* p = zacatek + m_prohledano;
-        // Two library searches are many times quicker than one loop testing both ends.
-        if (const void* lf = std::memchr(p, '\n', konec - p)) konec = static_cast<const char*>(lf);
-        if (const void* cr = std::memchr(p, '\r', konec - p)) konec = static_cast<const char*>(cr);
-        p = konec;
-        konec = m_data.data() + m_konecDat;
-        if (p < konec || (m_konecSouboru && p > zacatek)) {
-          radek = QByteArrayView(zacatek, p - zacatek);
-          m_poCR = p < konec && *p == '\r';
-          m_zacatek = (p - m_data.data()) + (p < konec ? 1 : 0);
-          m_prohledano = 0;
-          ++m_cislo;
-          return Stav::Radek;
-        }
-        if (m_konecSouboru) return Stav::Konec;
-        m_prohledano = p - zacatek;
-      } else if (m_konecSouboru) {
-        m_poCR = false;  // the file ended right after a CR
-        continue;
-      }
-      if (const Stav stav = doplnit(); stav != Stav::Radek) return stav;
-    }
-  }
-
-  int cislo() const { return m_cislo; }
-  const FileError& chyba() const { return m_chyba; }
-
- private:
-  // Moves the unread rest to the front and reads the next block behind it.
-  Stav doplnit() {
-    const size_t zbytek = m_konecDat - m_zacatek;
-    std::memmove(m_data.data(), m_data.data() + m_zacatek, zbytek);
-    m_zacatek = 0;
-    m_konecDat = zbytek;
-    if (m_data.size() - zbytek < m_data.size() / 2) m_data.resize(m_data.size() * 2);
-    const qint64 precteno =
-        m_soubor.read(m_data.data() + zbytek, static_cast<qint64>(m_data.size() - zbytek), m_chyba);
-    if (precteno < 0) return Stav::Chyba;
-    m_konecDat += static_cast<size_t>(precteno);
-    m_celkem += precteno;
-    if (precteno == 0) m_konecSouboru = true;
-    // The size was checked before reading; this holds for a file that grows meanwhile,
-    // and for a device that never ends.
-    if (m_celkem > NejvetsiSouborCsv) return Stav::PrilisVelky;
-    return Stav::Radek;
-  }
-
-  FileReader& m_soubor;
-  std::vector<char> m_data;
-  size_t m_zacatek = 0;
-  size_t m_konecDat = 0;
-  size_t m_prohledano = 0;  // bytes of the current line already searched for its end
-  bool m_poCR = false;
-  bool m_konecSouboru = false;
-  qint64 m_celkem = 0;
-  int m_cislo = 0;
-  FileError m_chyba;
-};
+// A header line is looked for among the first lines only: a script may put its settings
+// before it, but a table whose first 50 lines name no columns has none.
+constexpr int kNejvicRadkuPredZahlavim = 50;
+// The longest note; a longer one is cut with "…".
+constexpr qsizetype kNejdelsiPoznamka = 200;
 
 enum class Kodovani { Utf8, Utf8SBom, Windows1250 };
 
-// What the file said of one number.
+// What the file said of one pin of one module, or of the sequence interval.
 struct Zaznam {
-  bool pouzit = false;
+  int pin = 0;
   int radek = 0;
   CasCsv cas;
   QString text;              // the time as written, shortened for messages
   std::string jakoVSouboru;  // its bytes, to know a repeated ignition without reading it
+  // The distinct notes of its rows in file order, as bytes; no more are kept once they
+  // fill a note.
+  std::vector<std::string> poznamky;
+  size_t delkaPoznamek = 0;
+};
+
+struct Modul {
+  std::string klic;  // the module's text in the file, trimmed
+  std::vector<Zaznam> zaznamy;
+  std::optional<ChybaCteni> chyba;  // the first fault of its rows
+  int pocetOdpalu = 0;
+  qint64 prvni = -1;  // steps of 0.05 s
+  qint64 posledni = -1;
 };
 
 bool prazdnyRadek(QByteArrayView radek) {
@@ -110,11 +48,42 @@ bool prazdnyRadek(QByteArrayView radek) {
   return true;
 }
 
+bool jenAscii(QByteArrayView radek) {
+  for (const char c : radek)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+QString casZKroku(qint64 kroky) {
+  CasCsv cas;
+  cas.druh = kroky < 0 ? CasCsv::Druh::BezCasu : CasCsv::Druh::Cas;
+  cas.kroky = kroky;
+  return cas.cas();
+}
+
+}  // namespace
+
+struct SkriptCsv::Data {
+  Kodovani kodovani = Kodovani::Utf8;
+  std::optional<ChybaCteni> chyba;
+  bool sloupecModulu = false;
+  Zaznam sekvence;  // pouzit when radek > 0
+  std::vector<Modul> moduly;
+  std::vector<ModulSkriptu> seznam;
+
+  QString text(std::string_view bajty) const {
+    const QByteArrayView pohled(bajty.data(), static_cast<qsizetype>(bajty.size()));
+    return kodovani == Kodovani::Windows1250 ? ZWindows1250(pohled) : QString::fromUtf8(pohled);
+  }
+};
+
+namespace {
+
 class RozborCsv {
  public:
   enum class Vysledek { Prijat, Odmitnut, NeniUtf8 };
 
-  explicit RozborCsv(Kodovani kodovani) : m_kodovani(kodovani) {}
+  explicit RozborCsv(SkriptCsv::Data& data) : m_d(data) {}
 
   Vysledek precist(FileReader& soubor) {
     CtecRadku ctec(soubor);
@@ -122,26 +91,24 @@ class RozborCsv {
     for (;;) {
       switch (ctec.dalsi(radek)) {
         case CtecRadku::Stav::Radek: break;
-        case CtecRadku::Stav::Konec:
-          if (!m_chyba && !m_maZahlavi)
-            selhat(KodChybyCsv::ChybiZahlavi, std::max(1, ctec.cislo()),
-                   QStringLiteral("soubor neobsahuje řádek záhlaví s názvy sloupců"));
-          return m_chyba ? Vysledek::Odmitnut : Vysledek::Prijat;
+        case CtecRadku::Stav::Konec: return konec(ctec.cislo());
         case CtecRadku::Stav::Chyba:
-          if (!m_chyba)
-            m_chyba = ChybaCteni{FazeCteni::Nacitani,
-                                 0,
-                                 ctec.chyba().code,
-                                 ctec.chyba().description,
-                                 QStringLiteral("soubor se nepodařilo dočíst"),
-                                 FormatSouboru::Csv,
-                                 ctec.cislo() + 1};
+          if (!m_d.chyba)
+            m_d.chyba = ChybaCteni{FazeCteni::Nacitani,
+                                   0,
+                                   ctec.chyba().code,
+                                   ctec.chyba().description,
+                                   QStringLiteral("soubor se nepodařilo dočíst"),
+                                   FormatSouboru::Csv,
+                                   ctec.cislo() + 1};
           return Vysledek::Odmitnut;
-        case CtecRadku::Stav::PrilisVelky: m_chyba = PrilisVelkySoubor(); return Vysledek::Odmitnut;
+        case CtecRadku::Stav::PrilisVelky:
+          m_d.chyba = PrilisVelkySoubor();
+          return Vysledek::Odmitnut;
       }
       if (ctec.cislo() == 1 && radek.startsWith("\xEF\xBB\xBF")) {
         radek = radek.sliced(3);
-        m_kodovani = Kodovani::Utf8SBom;
+        m_d.kodovani = Kodovani::Utf8SBom;
       } else if (ctec.cislo() == 1 &&
                  (radek.startsWith("\xFF\xFE") || radek.startsWith("\xFE\xFF"))) {
         // What a spreadsheet saves as "Unicode text": every other byte would be a zero.
@@ -149,17 +116,32 @@ class RozborCsv {
                QStringLiteral("soubor je v kódování UTF-16, uložte jej jako CSV v UTF-8"));
         return Vysledek::Odmitnut;
       }
-      // A file that is not UTF-8 throughout is read again as Windows-1250. Until that is
-      // settled, a refused line is not yet the verdict: its text may read otherwise.
-      if (m_kodovani == Kodovani::Utf8 && !radek.isValidUtf8()) return Vysledek::NeniUtf8;
-      if (m_chyba || prazdnyRadek(radek)) continue;
-      if (!m_maZahlavi && !m_oddelovacUrcen && oddelovacZRadku(radek))
-        continue;
-      else if (!m_maZahlavi)
-        zahlavi(radek, ctec.cislo());
-      else
+      if (const auto vysledek = zkontrolovatKodovani(radek, ctec.cislo())) return *vysledek;
+      if (m_d.chyba) continue;
+
+      if (m_konecDat) continue;  // the rest is read only to settle its encoding
+      if (!m_maZahlavi) {
+        hledatZahlavi(radek, ctec.cislo());
+      } else if (m_rozepsany || KonciVUvozovkach(radek, m_oddelovac)) {
+        // A quoted cell with line breaks: the row goes on in the next lines.
+        if (!m_rozepsany) {
+          m_rozepsany = true;
+          m_zacatekRadku = ctec.cislo();
+          m_radekVic.assign(radek.data(), static_cast<size_t>(radek.size()));
+          m_uvozovky = StavUvozovek();
+        } else {
+          m_radekVic.push_back('\n');
+          m_radekVic.append(radek.data(), static_cast<size_t>(radek.size()));
+        }
+        m_uvozovky.pokracovat(radek, m_oddelovac);
+        if (m_uvozovky.otevrena()) continue;
+        m_rozepsany = false;
+        radekOdpalu(QByteArrayView(m_radekVic.data(), static_cast<qsizetype>(m_radekVic.size())),
+                    m_zacatekRadku);
+      } else if (!prazdnyRadek(radek)) {
         radekOdpalu(radek, ctec.cislo());
-      if (m_chyba && m_kodovani != Kodovani::Utf8) return Vysledek::Odmitnut;
+      }
+      if (m_d.chyba && (m_d.kodovani != Kodovani::Utf8 || m_videnUtf8)) return Vysledek::Odmitnut;
     }
   }
 
@@ -173,35 +155,70 @@ class RozborCsv {
                       0};
   }
 
-  const std::optional<ChybaCteni>& chyba() const { return m_chyba; }
-  const std::array<Zaznam, PocetRadku>& zaznamy() const { return m_zaznamy; }
-
  private:
-  QString text(std::string_view bajty) const {
-    const QByteArrayView pohled(bajty.data(), static_cast<qsizetype>(bajty.size()));
-    return m_kodovani == Kodovani::Windows1250 ? ZWindows1250(pohled) : QString::fromUtf8(pohled);
+  // A file that is not UTF-8 throughout is read again as Windows-1250. Until that is
+  // settled, a refused line is not yet the verdict: its text may read otherwise. A file
+  // that already showed UTF-8 text is UTF-8; a line that breaks it is the fault.
+  std::optional<Vysledek> zkontrolovatKodovani(QByteArrayView radek, int cislo) {
+    if (m_d.kodovani == Kodovani::Windows1250 || jenAscii(radek)) return std::nullopt;
+    if (radek.isValidUtf8()) {
+      m_videnUtf8 = true;
+      return std::nullopt;
+    }
+    if (m_d.kodovani == Kodovani::Utf8 && !m_videnUtf8) return Vysledek::NeniUtf8;
+    if (!m_d.chyba)
+      selhat(KodChybyCsv::NeniUtf8, cislo,
+             QStringLiteral("řádek není v kódování UTF-8 jako začátek souboru, uložte celý "
+                            "soubor jako CSV v UTF-8"));
+    return Vysledek::Odmitnut;
   }
+
+  Vysledek konec(int posledniRadek) {
+    if (!m_d.chyba && m_rozepsany)
+      radekOdpalu(QByteArrayView(m_radekVic.data(), static_cast<qsizetype>(m_radekVic.size())),
+                  m_zacatekRadku);
+    if (!m_d.chyba && !m_maZahlavi) chybiZahlavi(std::max(1, posledniRadek));
+    return m_d.chyba ? Vysledek::Odmitnut : Vysledek::Prijat;
+  }
+
+  QString text(std::string_view bajty) const { return m_d.text(bajty); }
 
   // A value as messages show it, shortened: a line may be long.
   QString zkraceny(std::string_view bajty) const {
     constexpr size_t kNejvic = 40;
-    if (bajty.size() <= kNejvic) return text(bajty);
-    size_t delka = kNejvic;
-    // Not inside a character of UTF-8: its continuation bytes are 10xxxxxx.
-    while (m_kodovani != Kodovani::Windows1250 && delka > 0 &&
-           (static_cast<unsigned char>(bajty[delka]) & 0xC0) == 0x80)
-      --delka;
-    return text(bajty.substr(0, delka)) + QStringLiteral("…");
+    QString vysledek;
+    if (bajty.size() <= kNejvic) {
+      vysledek = text(bajty);
+    } else {
+      size_t delka = kNejvic;
+      // Not inside a character of UTF-8: its continuation bytes are 10xxxxxx.
+      while (m_d.kodovani != Kodovani::Windows1250 && delka > 0 &&
+             (static_cast<unsigned char>(bajty[delka]) & 0xC0) == 0x80)
+        --delka;
+      vysledek = text(bajty.substr(0, delka)) + QStringLiteral("…");
+    }
+    // A cell may hold line breaks; a message is one line.
+    vysledek.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return vysledek;
   }
   QString citace(std::string_view bajty) const { return VUvozovkach(zkraceny(bajty)); }
 
+  ChybaCteni chybaRadku(int kod, int radek, const QString& duvod) const {
+    return ChybaCteni{FazeCteni::Kontrola, 0,    kod, PopisChybyAplikace, duvod,
+                      FormatSouboru::Csv,  radek};
+  }
   void selhat(int kod, int radek, const QString& duvod) {
-    m_chyba = ChybaCteni{FazeCteni::Kontrola, 0,    kod, PopisChybyAplikace, duvod,
-                         FormatSouboru::Csv,  radek};
+    m_d.chyba = chybaRadku(kod, radek, duvod);
+  }
+  // A fault of a module's program, which matters only when that module is loaded. A file
+  // without modules has one: the fault is its verdict at once.
+  void selhatModulu(Modul& modul, int kod, int radek, const QString& duvod) {
+    if (!m_d.sloupecModulu)
+      selhat(kod, radek, duvod);
+    else if (!modul.chyba)
+      modul.chyba = chybaRadku(kod, radek, duvod);
   }
 
-  // The first line that is not empty names the columns. The delimiter is the first of
-  // semicolon, tab and comma that splits it into a number and a time column.
   // A spreadsheet may name the delimiter in a line of its own before the header: "sep=;".
   bool oddelovacZRadku(QByteArrayView radek) {
     const QByteArrayView text = radek;  // not trimmed: the delimiter may be a tab
@@ -211,125 +228,364 @@ class RozborCsv {
     return true;
   }
 
-  void zahlavi(QByteArrayView radek, int cislo) {
-    bool cisloNekde = false;
-    bool casNekde = false;
-    std::string pole;
+  // A column of the header, the first in the order of preference of its names.
+  struct Sloupec {
+    int poradi = -1;
+    int index = -1;
+    std::string nazev;  // as written
+    bool nalezen() const { return index >= 0; }
+    void nabidnout(int poradiNazvu, int i, std::string_view pole) {
+      if (poradiNazvu < 0 || (poradi >= 0 && poradiNazvu >= poradi)) return;
+      poradi = poradiNazvu;
+      index = i;
+      nazev = BezMezer(pole);
+    }
+  };
+
+  // The header is the first line that names a number (or pin) column and a time column;
+  // lines before it, such as a script's settings, are skipped. The delimiter is the first
+  // of semicolon, tab and comma that splits it so.
+  void hledatZahlavi(QByteArrayView radek, int cislo) {
+    if (prazdnyRadek(radek)) return;
+    if (!m_oddelovacUrcen && m_prvniRadek == 0 && oddelovacZRadku(radek)) return;
+    if (m_prvniRadek == 0) m_prvniRadek = cislo;
     const std::initializer_list<char> vsechny = {';', '\t', ','};
     const std::initializer_list<char> urceny = {m_oddelovac};
+    std::vector<QString> nazvy;
+    std::vector<std::string> pole;
     for (const char oddelovac : m_oddelovacUrcen ? urceny : vsechny) {
-      int nejlepsiCislo = -1, sloupecCisla = -1, nejlepsiCas = -1, sloupecCasu = -1;
-      PoleRadkuCsv pole_(radek, oddelovac);
-      for (int i = 0; pole_.dalsi(pole); ++i) {
-        const QString nazev = NormalizovanyNazevSloupce(text(pole));
-        const int c = SynonymumCisla(nazev);
-        if (c >= 0 && (nejlepsiCislo < 0 || c < nejlepsiCislo)) {
-          nejlepsiCislo = c;
-          sloupecCisla = i;
-        }
-        const int t = SynonymumCasu(nazev);
-        if (t >= 0 && (nejlepsiCas < 0 || t < nejlepsiCas)) {
-          nejlepsiCas = t;
-          sloupecCasu = i;
-        }
+      nazvy.clear();
+      pole.clear();
+      PoleRadkuCsv cteni(radek, oddelovac);
+      for (std::string jedno; cteni.dalsi(jedno);) {
+        nazvy.push_back(NormalizovanyNazevSloupce(text(jedno)));
+        pole.push_back(std::move(jedno));
       }
-      cisloNekde |= sloupecCisla >= 0;
-      casNekde |= sloupecCasu >= 0;
-      if (sloupecCisla >= 0 && sloupecCasu >= 0) {
-        m_oddelovac = oddelovac;
-        m_sloupecCisla = sloupecCisla;
-        m_sloupecCasu = sloupecCasu;
-        m_potreba = std::max(sloupecCisla, sloupecCasu) + 1;
-        m_hodnoty.resize(m_potreba);
-        m_zasobniky.resize(m_potreba);
-        m_maZahlavi = true;
+      // Some controllers call the module a channel and its outputs cues.
+      const bool kanalJeModul =
+          std::find(nazvy.begin(), nazvy.end(), QLatin1String("cue")) != nazvy.end();
+      Sloupec sloupecCisla, sloupecCasu, sloupecEfektu, sloupecPredstihu, sloupecModulu,
+          sloupecPoznamky;
+      for (int i = 0; i < static_cast<int>(nazvy.size()); ++i) {
+        const QString& nazev = nazvy[i];
+        if (kanalJeModul && nazev == QLatin1String("channel")) {
+          sloupecModulu.nabidnout(SynonymumModulu(QStringLiteral("module")) + 100, i, pole[i]);
+          continue;
+        }
+        sloupecCisla.nabidnout(SynonymumCisla(nazev), i, pole[i]);
+        sloupecCasu.nabidnout(SynonymumCasu(nazev), i, pole[i]);
+        sloupecEfektu.nabidnout(SynonymumCasuEfektu(nazev), i, pole[i]);
+        sloupecPredstihu.nabidnout(SynonymumPredstihu(nazev), i, pole[i]);
+        sloupecModulu.nabidnout(SynonymumModulu(nazev), i, pole[i]);
+        sloupecPoznamky.nabidnout(SynonymumPoznamky(nazev), i, pole[i]);
+      }
+      const bool cas = sloupecCasu.nalezen() || sloupecEfektu.nalezen();
+      if (sloupecCisla.nalezen() && !cas && !m_radekBezCasu) m_radekBezCasu = cislo;
+      if (cas && !sloupecCisla.nalezen() && !m_radekBezCisla) m_radekBezCisla = cislo;
+      if (!sloupecCisla.nalezen() || !cas) continue;
+
+      m_oddelovac = oddelovac;
+      m_sloupecCisla = sloupecCisla.index;
+      if (sloupecCasu.nalezen()) {
+        m_sloupecCasu = sloupecCasu.index;
+      } else if (sloupecPredstihu.nalezen()) {
+        m_sloupecCasu = sloupecEfektu.index;
+        m_sloupecPredstihu = sloupecPredstihu.index;
+      } else {
+        selhat(KodChybyCsv::CasEfektuBezPredstihu, cislo,
+               QStringLiteral("sloupec ") + citace(sloupecEfektu.nazev) +
+                   QStringLiteral(" je čas efektu, ne čas odpalu: zařízení odpaluje v čase "
+                                  "odpalu a čas efektu k němu přidává předstih (dobu výstupu "
+                                  "efektu); doplňte sloupec s časem odpalu nebo s předstihem "
+                                  "(\"Prefire\")"));
         return;
       }
+      m_sloupecModulu = sloupecModulu.index;
+      m_sloupecPoznamky = sloupecPoznamky.index;
+      m_d.sloupecModulu = sloupecModulu.nalezen();
+      m_poliZahlavi = static_cast<int>(nazvy.size());
+      m_hodnoty.resize(m_poliZahlavi);
+      m_zasobniky.resize(m_poliZahlavi);
+      m_potreba =
+          std::max({m_sloupecCisla, m_sloupecCasu, m_sloupecPredstihu, m_sloupecModulu}) + 1;
+      m_maZahlavi = true;
+      return;
     }
-    if (cisloNekde)
-      selhat(KodChybyCsv::ChybiSloupecCasu, cislo,
-             QStringLiteral("záhlaví nemá sloupec s časem odpalu (\"Čas\", \"Time\" ...)"));
-    else if (casNekde)
-      selhat(KodChybyCsv::ChybiSloupecCisla, cislo,
-             QStringLiteral("záhlaví nemá sloupec s číslem odpalu (\"Odpal\", \"Číslo\", "
-                            "\"Cue\", \"Pin\" ...)"));
-    else
-      selhat(KodChybyCsv::ChybiZahlavi, cislo,
-             QStringLiteral("chybí řádek záhlaví s názvy sloupců (\"Odpal\" a \"Čas\")"));
+    if (cislo >= kNejvicRadkuPredZahlavim) chybiZahlavi(cislo);
   }
 
-  void radekOdpalu(QByteArrayView radek, int cislo) {
+  void chybiZahlavi(int posledniRadek) {
+    if (m_radekBezCasu && (!m_radekBezCisla || m_radekBezCasu < m_radekBezCisla))
+      selhat(KodChybyCsv::ChybiSloupecCasu, m_radekBezCasu,
+             QStringLiteral("záhlaví nemá sloupec s časem odpalu (\"Čas\", \"Time\" ...)"));
+    else if (m_radekBezCisla)
+      selhat(KodChybyCsv::ChybiSloupecCisla, m_radekBezCisla,
+             QStringLiteral("záhlaví nemá sloupec s číslem odpalu (\"Odpal\", \"Číslo\", "
+                            "\"Cue\", \"Pin\" ...)"));
+    else if (m_prvniRadek)
+      selhat(KodChybyCsv::ChybiZahlavi, m_prvniRadek,
+             QStringLiteral("chybí řádek záhlaví s názvy sloupců (\"Odpal\" a \"Čas\")"));
+    else
+      selhat(KodChybyCsv::ChybiZahlavi, posledniRadek,
+             QStringLiteral("soubor neobsahuje řádek záhlaví s názvy sloupců"));
+  }
+
+  // The time of a row: its ignition time, or its effect time less its prefire.
+  CasCsv casRadku(std::string_view textCasu, std::string_view textPredstihu, int cislo) {
+    const CasCsv cas = PrecistCasCsv(textCasu);
+    if (cas.druh == CasCsv::Druh::Necitelny) {
+      selhat(KodChybyCsv::NecitelnyCas, cislo,
+             QStringLiteral("nečitelný časový údaj ") + citace(textCasu));
+      return cas;
+    }
+    if (cas.druh == CasCsv::Druh::MimoRozsah) {
+      selhat(KodChybyCsv::CasMimoRozsah, cislo,
+             QStringLiteral("časový údaj ") + citace(textCasu) +
+                 QStringLiteral(" je mimo rozsah 00:00:00 až 99:59:95"));
+      return cas;
+    }
+    if (m_sloupecPredstihu < 0 || cas.druh == CasCsv::Druh::BezCasu) return cas;
+    const CasCsv predstih = PrecistCasCsv(textPredstihu);
+    if (predstih.druh != CasCsv::Druh::Cas) {
+      // Without its prefire the ignition is unknown: the effect time would fire it late.
+      selhat(KodChybyCsv::NecitelnyCas, cislo,
+             textPredstihu.empty()
+                 ? QStringLiteral("chybí předstih k času efektu ") + citace(textCasu)
+                 : QStringLiteral("nečitelný předstih ") + citace(textPredstihu));
+      return CasCsv{CasCsv::Druh::Necitelny};
+    }
+    const CasCsv odpal = CasZNanosekund(cas.nanosekundy - predstih.nanosekundy);
+    if (odpal.druh == CasCsv::Druh::MimoRozsah)
+      selhat(KodChybyCsv::CasMimoRozsah, cislo,
+             QStringLiteral("čas odpalu (čas efektu ") + citace(textCasu) +
+                 QStringLiteral(" minus předstih ") + citace(textPredstihu) +
+                 (cas.nanosekundy < predstih.nanosekundy
+                      ? QStringLiteral(") je záporný")
+                      : QStringLiteral(") je mimo rozsah 00:00:00 až 99:59:95")));
+    return odpal;
+  }
+
+  // Splits the row into the header's columns; false (with the fault) when it has too few
+  // fields, or text in a field beyond the header's.
+  bool rozdelit(QByteArrayView radek, int cislo) {
     PoleRadkuCsv pole(radek, m_oddelovac);
     int pocet = 0;
-    while (pocet < m_potreba && pole.dalsi(m_hodnoty[pocet], m_zasobniky[pocet])) ++pocet;
+    while (pocet < m_poliZahlavi && pole.dalsi(m_hodnoty[pocet], m_zasobniky[pocet])) ++pocet;
     if (pocet < m_potreba) {
       selhat(KodChybyCsv::MaloPoli, cislo,
              QStringLiteral("řádek má málo polí (%1 místo nejméně %2)").arg(pocet).arg(m_potreba));
+      return false;
+    }
+    for (int i = pocet; i < m_poliZahlavi; ++i) m_hodnoty[i] = {};
+    int posledniNeprazdne = 0;
+    std::string_view navic;
+    for (int i = pocet + 1; pole.dalsi(navic, m_zasobnikNavic); ++i)
+      if (!BezMezer(navic).empty()) posledniNeprazdne = i;
+    if (posledniNeprazdne == 0) return true;
+    QString duvod = QStringLiteral("řádek má více polí než záhlaví (%1 místo nejvýše %2)")
+                        .arg(posledniNeprazdne)
+                        .arg(m_poliZahlavi);
+    if (m_oddelovac == ',')
+      duvod += QStringLiteral(
+          "; v souboru odděleném čárkami musí být desetinná čárka v "
+          "uvozovkách, nebo pište desetinnou tečku");
+    selhat(KodChybyCsv::MnohoPoli, cislo, duvod);
+    return false;
+  }
+
+  static bool jeKonec(std::string_view pole) {
+    pole = BezMezer(pole);
+    return pole.size() == 3 && (pole[0] | 0x20) == 'e' && (pole[1] | 0x20) == 'n' &&
+           (pole[2] | 0x20) == 'd';
+  }
+
+  void radekOdpalu(QByteArrayView radek, int cislo) {
+    if (!rozdelit(radek, cislo)) {
+      // A last line "end" may stand alone, without the header's fields.
+      std::string prvni;
+      if (m_d.chyba->kod == KodChybyCsv::MaloPoli &&
+          PoleRadkuCsv(radek, m_oddelovac).dalsi(prvni) && jeKonec(prvni)) {
+        m_d.chyba.reset();
+        m_konecDat = true;
+      }
+      return;
+    }
+    if (jeKonec(m_hodnoty[0])) {
+      m_konecDat = true;
       return;
     }
     const std::string_view textCisla = BezMezer(m_hodnoty[m_sloupecCisla]);
     const std::string_view textCasu = BezMezer(m_hodnoty[m_sloupecCasu]);
     if (textCisla.empty() && textCasu.empty()) return;  // a row of other columns only
 
-    const std::optional<int> odpal = PrecistCisloCsv(textCisla);
-    if (!odpal) {
+    const std::optional<int> pin =
+        m_d.sloupecModulu ? PrecistPinCsv(textCisla) : PrecistCisloCsv(textCisla);
+    if (!pin) {
       selhat(KodChybyCsv::NezmameCislo, cislo,
-             textCisla.empty() ? QStringLiteral("chybí číslo odpalu")
-                               : QStringLiteral("neznámé číslo odpalu ") + citace(textCisla) +
-                                     QStringLiteral(" (dovoleno je 1 až 24 nebo SQ)"));
+             textCisla.empty() ? QStringLiteral("chybí číslo odpalu") : neznameCislo(textCisla));
       return;
     }
-    Zaznam& zaznam = m_zaznamy[*odpal];
-    // A long script names a chain's ignition many times in the same words.
-    if (zaznam.pouzit && zaznam.jakoVSouboru == textCasu) return;
-    const CasCsv cas = PrecistCasCsv(textCasu);
-    if (cas.druh == CasCsv::Druh::Necitelny) {
-      selhat(KodChybyCsv::NecitelnyCas, cislo,
-             QStringLiteral("nečitelný časový údaj ") + citace(textCasu));
+    Modul* modul = nullptr;
+    Zaznam* zaznam = nullptr;
+    if (*pin == 0) {
+      zaznam = &m_d.sekvence;  // the sequence interval holds for every module
+    } else {
+      modul = &najitModul(m_sloupecModulu >= 0 ? BezMezer(m_hodnoty[m_sloupecModulu])
+                                               : std::string_view());
+      zaznam = najitZaznam(*modul, *pin);
+    }
+    const std::string_view textPredstihu =
+        m_sloupecPredstihu >= 0 ? BezMezer(m_hodnoty[m_sloupecPredstihu]) : std::string_view();
+    const std::string_view jakoVSouboru = klic(textCasu, textPredstihu);
+    if (zaznam && zaznam->radek > 0 && zaznam->jakoVSouboru == jakoVSouboru) {
+      // A long script names a chain's ignition many times in the same words.
+      pridatPoznamku(*zaznam);
       return;
     }
-    if (cas.druh == CasCsv::Druh::MimoRozsah) {
-      selhat(KodChybyCsv::CasMimoRozsah, cislo,
-             QStringLiteral("časový údaj ") + citace(textCasu) +
-                 QStringLiteral(" je mimo rozsah 00:00:00 až 99:59:95"));
-      return;
-    }
-    if (*odpal == 0 && cas.druh == CasCsv::Druh::BezCasu) {
+    const CasCsv cas = casRadku(textCasu, textPredstihu, cislo);
+    if (m_d.chyba) return;
+    if (*pin == 0 && cas.druh == CasCsv::Druh::BezCasu) {
       selhat(KodChybyCsv::SekvenceBezCasu, cislo,
              QStringLiteral("interval sekvence (SQ) musí mít čas"));
       return;
     }
-    if (zaznam.pouzit) {
+    if (zaznam && zaznam->radek > 0) {
       // The same ignition named twice is one; the device fires each output only once.
-      if (zaznam.cas.druh != cas.druh || zaznam.cas.nanosekundy != cas.nanosekundy)
-        selhat(KodChybyCsv::DvaRuzneCasy, cislo,
-               NazevPolozkyCsv(*odpal) + QStringLiteral(" má dva různé časy (") +
-                   (textCasu.empty() ? QStringLiteral("žádný") : citace(textCasu)) +
-                   QStringLiteral(" a na řádku ") + QString::number(zaznam.radek) +
-                   QLatin1Char(' ') +
-                   (zaznam.text.isEmpty() ? QStringLiteral("žádný") : VUvozovkach(zaznam.text)) +
-                   QLatin1Char(')'));
+      if (zaznam->cas.druh != cas.druh || zaznam->cas.nanosekundy != cas.nanosekundy) {
+        const QString duvod =
+            NazevPolozkyCsv(*pin) + QStringLiteral(" má dva různé časy (") +
+            (textCasu.empty() ? QStringLiteral("žádný")
+                              : VUvozovkach(textRadku(textCasu, textPredstihu))) +
+            QStringLiteral(" a na řádku ") + QString::number(zaznam->radek) + QLatin1Char(' ') +
+            (zaznam->text.isEmpty() ? QStringLiteral("žádný") : VUvozovkach(zaznam->text)) +
+            QLatin1Char(')');
+        if (modul)
+          selhatModulu(*modul, KodChybyCsv::DvaRuzneCasy, cislo, duvod);
+        else
+          selhat(KodChybyCsv::DvaRuzneCasy, cislo, duvod);
+        return;
+      }
+      pridatPoznamku(*zaznam);
       return;
     }
-    zaznam.pouzit = true;
-    zaznam.radek = cislo;
-    zaznam.cas = cas;
-    zaznam.text = zkraceny(textCasu);
-    zaznam.jakoVSouboru = textCasu.substr(0, 64);
+    if (!zaznam) {
+      // A pin this device does not have: a fault only of this module's program.
+      selhatModulu(*modul, KodChybyCsv::NezmameCislo, cislo, neznameCislo(textCisla));
+      if (m_d.chyba) return;
+      zaznam = &novyZaznam(*modul, *pin);
+    }
+    zaznam->radek = cislo;
+    zaznam->cas = cas;
+    zaznam->text = textRadku(textCasu, textPredstihu);
+    zaznam->jakoVSouboru = jakoVSouboru.substr(0, 64);
+    pridatPoznamku(*zaznam);
+    if (modul && cas.druh == CasCsv::Druh::Cas) {
+      ++modul->pocetOdpalu;
+      if (modul->prvni < 0 || cas.kroky < modul->prvni) modul->prvni = cas.kroky;
+      modul->posledni = std::max(modul->posledni, cas.kroky);
+    }
   }
 
-  Kodovani m_kodovani;
-  std::optional<ChybaCteni> m_chyba;
+  QString neznameCislo(std::string_view textCisla) const {
+    return QStringLiteral("neznámé číslo odpalu ") + citace(textCisla) +
+           QStringLiteral(" (dovoleno je 1 až 24 nebo SQ)");
+  }
+
+  // Rows of one module mostly follow each other.
+  Modul& najitModul(std::string_view nazev) {
+    if (m_posledniModul >= 0 && m_d.moduly[m_posledniModul].klic == nazev)
+      return m_d.moduly[m_posledniModul];
+    const auto [mistoModulu, novy] =
+        m_indexModulu.try_emplace(std::string(nazev), static_cast<int>(m_d.moduly.size()));
+    if (novy) m_d.moduly.emplace_back().klic = nazev;
+    m_posledniModul = mistoModulu->second;
+    return m_d.moduly[m_posledniModul];
+  }
+
+  // The pin's record, made on its first row; nothing for a pin the device does not have,
+  // which the caller records apart once.
+  Zaznam* najitZaznam(Modul& modul, int pin) {
+    for (Zaznam& zaznam : modul.zaznamy)
+      if (zaznam.pin == pin) return &zaznam;
+    if (pin >= PocetRadku) return nullptr;
+    return &novyZaznam(modul, pin);
+  }
+
+  static Zaznam& novyZaznam(Modul& modul, int pin) {
+    Zaznam& zaznam = modul.zaznamy.emplace_back();
+    zaznam.pin = pin;
+    return zaznam;
+  }
+
+  // A chain's rows may each name the effect: the note collects their distinct texts.
+  void pridatPoznamku(Zaznam& zaznam) {
+    if (m_sloupecPoznamky < 0 || zaznam.pin == 0 ||
+        zaznam.delkaPoznamek > 4 * static_cast<size_t>(kNejdelsiPoznamka))
+      return;
+    const std::string_view text = BezMezer(m_hodnoty[m_sloupecPoznamky]);
+    if (text.empty() ||
+        std::find(zaznam.poznamky.begin(), zaznam.poznamky.end(), text) != zaznam.poznamky.end())
+      return;
+    zaznam.poznamky.emplace_back(text);
+    zaznam.delkaPoznamek += text.size() + 3;
+  }
+
+  // The bytes that decide a row's time: its time field, and its prefire when there is one.
+  std::string_view klic(std::string_view textCasu, std::string_view textPredstihu) {
+    if (m_sloupecPredstihu < 0) return textCasu;
+    m_klic.assign(textCasu);
+    m_klic.push_back('\0');
+    m_klic.append(textPredstihu);
+    return m_klic;
+  }
+
+  // A row's time as messages and the rounding notice show it: "0:05.33 − 1.5" for an
+  // effect time less its prefire.
+  QString textRadku(std::string_view textCasu, std::string_view textPredstihu) const {
+    if (m_sloupecPredstihu < 0 || textCasu.empty()) return zkraceny(textCasu);
+    return zkraceny(textCasu) + QStringLiteral(" − ") + zkraceny(textPredstihu);
+  }
+
+  SkriptCsv::Data& m_d;
+  bool m_videnUtf8 = false;  // a line with text in UTF-8 was read
   bool m_maZahlavi = false;
+  bool m_konecDat = false;  // a line "end" was read
+  int m_prvniRadek = 0;     // the first line that is not empty
+  int m_radekBezCasu = 0;   // the first line naming a number column but no time column
+  int m_radekBezCisla = 0;
   char m_oddelovac = ';';
   bool m_oddelovacUrcen = false;
+  int m_poliZahlavi = 0;
   int m_sloupecCisla = 0;
-  int m_sloupecCasu = 0;
+  int m_sloupecCasu = 0;  // the ignition time, or the effect time less the prefire
+  int m_sloupecPredstihu = -1;
+  int m_sloupecModulu = -1;
+  int m_sloupecPoznamky = -1;
   int m_potreba = 0;
-  std::vector<std::string_view> m_hodnoty;  // the fields of the current line
+  std::vector<std::string_view> m_hodnoty;  // the fields of the current row
   std::vector<std::string> m_zasobniky;     // where quoted fields are taken apart
-  std::array<Zaznam, PocetRadku> m_zaznamy;
+  std::string m_zasobnikNavic;
+  std::string m_klic;
+  // A row whose quoted cell goes on in the next lines.
+  bool m_rozepsany = false;
+  int m_zacatekRadku = 0;
+  std::string m_radekVic;
+  StavUvozovek m_uvozovky;
+  std::unordered_map<std::string, int> m_indexModulu;
+  int m_posledniModul = -1;
 };
+
+QString poznamka(const SkriptCsv::Data& data, const Zaznam& zaznam) {
+  QStringList texty;
+  for (const std::string& text : zaznam.poznamky) texty.append(data.text(text));
+  QString vysledek = texty.join(QStringLiteral(" + "));
+  if (vysledek.size() > kNejdelsiPoznamka) {
+    qsizetype delka = kNejdelsiPoznamka - 1;
+    if (vysledek[delka - 1].isHighSurrogate()) --delka;
+    vysledek = vysledek.left(delka) + QStringLiteral("…");
+  }
+  return vysledek;
+}
 
 }  // namespace
 
@@ -338,36 +594,126 @@ QString NazevPolozkyCsv(int cislo) {
                     : QStringLiteral("odpal ") + CisloOdpalu(cislo);
 }
 
-std::optional<ChybaCteni> NacistProgramCsv(FileSystem& soubory, const QString& cesta,
-                                           Odpaly& odpaly,
-                                           std::vector<ZaokrouhlenyCas>& zaokrouhlene) {
+QString OznaceniModulu(const ModulSkriptu& modul) {
+  return modul.nazev.isEmpty() ? QStringLiteral("(bez označení)") : modul.nazev;
+}
+
+QString PocetOdpalu(int pocet) {
+  const QString cislo = QString::number(pocet);
+  if (pocet == 1) return cislo + QStringLiteral(" odpal");
+  if (pocet >= 2 && pocet <= 4) return cislo + QStringLiteral(" odpaly");
+  return cislo + QStringLiteral(" odpalů");
+}
+
+QString PopisModulu(const ModulSkriptu& modul) {
+  QString text = QStringLiteral("Modul ") + OznaceniModulu(modul) + QStringLiteral(": ") +
+                 PocetOdpalu(modul.pocetOdpalu);
+  if (modul.pocetOdpalu > 0)
+    text += QStringLiteral(", ") + CasSDvojteckami(modul.prvniCas) + QStringLiteral(" až ") +
+            CasSDvojteckami(modul.posledniCas);
+  return text;
+}
+
+SkriptCsv::SkriptCsv() : m_data(std::make_unique<Data>()) {}
+SkriptCsv::~SkriptCsv() = default;
+SkriptCsv::SkriptCsv(SkriptCsv&&) noexcept = default;
+SkriptCsv& SkriptCsv::operator=(SkriptCsv&&) noexcept = default;
+
+const std::optional<ChybaCteni>& SkriptCsv::chyba() const { return m_data->chyba; }
+bool SkriptCsv::maSloupecModulu() const { return m_data->sloupecModulu; }
+const std::vector<ModulSkriptu>& SkriptCsv::moduly() const { return m_data->seznam; }
+
+std::optional<ChybaCteni> SkriptCsv::sestavit(int modul, Odpaly& odpaly,
+                                              std::vector<ZaokrouhlenyCas>& zaokrouhlene,
+                                              Poznamky& poznamky) const {
+  const Data& d = *m_data;
   zaokrouhlene.clear();
+  poznamky = Poznamky{};
+  const Modul* vybrany =
+      modul >= 0 && modul < static_cast<int>(d.moduly.size()) ? &d.moduly[modul] : nullptr;
+  // The fault that comes first in the file: one of the module's own rows may precede the
+  // row that stopped the reading.
+  if (d.chyba) {
+    if (vybrany && vybrany->chyba && d.chyba->radek > 0 && vybrany->chyba->radek < d.chyba->radek)
+      return vybrany->chyba;
+    return d.chyba;
+  }
+  if (vybrany && vybrany->chyba) return vybrany->chyba;
+
+  std::array<const Zaznam*, PocetRadku> podleCisla{};
+  if (d.sekvence.radek > 0) podleCisla[0] = &d.sekvence;
+  if (vybrany)
+    for (const Zaznam& zaznam : vybrany->zaznamy) podleCisla[zaznam.pin] = &zaznam;
+  for (int k = 0; k < PocetRadku; ++k) {
+    const Zaznam* zaznam = podleCisla[k];
+    odpaly[k].number.staging = CisloOdpalu(k);
+    if (k == 0)
+      odpaly[k].time.staging = zaznam ? zaznam->cas.cas() : odpaly[0].time.live;
+    else
+      odpaly[k].time.staging = zaznam ? zaznam->cas.cas() : QStringLiteral("------");
+    if (!zaznam) continue;
+    if (zaznam->cas.zaokrouhlen)
+      zaokrouhlene.push_back(ZaokrouhlenyCas{k, zaznam->radek, zaznam->text, zaznam->cas.cas()});
+    if (k > 0) poznamky[k] = poznamka(d, *zaznam);
+  }
+  return std::nullopt;
+}
+
+SkriptCsv PrecistSkriptCsv(FileSystem& soubory, const QString& cesta) {
   for (const Kodovani kodovani : {Kodovani::Utf8, Kodovani::Windows1250}) {
+    SkriptCsv skript;
+    SkriptCsv::Data& d = *skript.m_data;
+    d.kodovani = kodovani;
     FileError chyba;
     const std::unique_ptr<FileReader> soubor = soubory.openForReading(cesta, chyba);
-    if (!soubor)
-      return ChybaCteni{FazeCteni::Otevirani, 0, chyba.code, chyba.description, {},
-                        FormatSouboru::Csv,   0};
-    if (soubor->size() > NejvetsiSouborCsv) return RozborCsv::PrilisVelkySoubor();
-
-    RozborCsv rozbor(kodovani);
-    const RozborCsv::Vysledek vysledek = rozbor.precist(*soubor);
-    if (vysledek == RozborCsv::Vysledek::NeniUtf8) continue;
-    if (vysledek == RozborCsv::Vysledek::Odmitnut) return rozbor.chyba();
-
-    const auto& zaznamy = rozbor.zaznamy();
-    for (int k = 0; k < PocetRadku; ++k) {
-      const Zaznam& zaznam = zaznamy[k];
-      odpaly[k].number.staging = CisloOdpalu(k);
-      if (k == 0)
-        odpaly[k].time.staging = zaznam.pouzit ? zaznam.cas.cas() : odpaly[0].time.live;
-      else
-        odpaly[k].time.staging = zaznam.pouzit ? zaznam.cas.cas() : QStringLiteral("------");
-      if (zaznam.pouzit && zaznam.cas.zaokrouhlen)
-        zaokrouhlene.push_back(ZaokrouhlenyCas{k, zaznam.radek, zaznam.text, zaznam.cas.cas()});
+    if (!soubor) {
+      d.chyba = ChybaCteni{FazeCteni::Otevirani, 0, chyba.code, chyba.description, {},
+                           FormatSouboru::Csv,   0};
+      return skript;
     }
-    return std::nullopt;
+    if (soubor->size() > NejvetsiSouborCsv) {
+      d.chyba = RozborCsv::PrilisVelkySoubor();
+      return skript;
+    }
+    if (RozborCsv(d).precist(*soubor) == RozborCsv::Vysledek::NeniUtf8) continue;
+    for (const Modul& modul : d.moduly)
+      d.seznam.push_back(ModulSkriptu{d.text(modul.klic), modul.pocetOdpalu, casZKroku(modul.prvni),
+                                      casZKroku(modul.posledni)});
+    return skript;
   }
   Q_UNREACHABLE();
-  return std::nullopt;
+  return {};
+}
+
+VysledekCteni NacistProgramCsv(FileSystem& soubory, const QString& cesta, Odpaly& odpaly,
+                               const VyberModulu& vyber) {
+  VysledekCteni vysledek;
+  const SkriptCsv skript = PrecistSkriptCsv(soubory, cesta);
+  int modul = 0;
+  const std::vector<ModulSkriptu>& moduly = skript.moduly();
+  if (!skript.chyba() && skript.maSloupecModulu() && !moduly.empty()) {
+    if (vyber) {
+      const std::optional<int> vybrany = vyber(moduly);
+      if (!vybrany || *vybrany < 0 || *vybrany >= static_cast<int>(moduly.size())) {
+        vysledek.zruseno = true;
+        return vysledek;
+      }
+      modul = *vybrany;
+    } else if (moduly.size() > 1) {
+      QStringList nazvy;
+      for (const ModulSkriptu& m : moduly) nazvy.append(OznaceniModulu(m));
+      vysledek.chyba =
+          ChybaCteni{FazeCteni::Kontrola,
+                     0,
+                     KodChybyCsv::VicModulu,
+                     PopisChybyAplikace,
+                     QStringLiteral("soubor obsahuje více modulů (") +
+                         nazvy.join(QStringLiteral(", ")) + QStringLiteral("), vyberte jeden"),
+                     FormatSouboru::Csv,
+                     0};
+      return vysledek;
+    }
+  }
+  vysledek.chyba = skript.sestavit(modul, odpaly, vysledek.zaokrouhlene, vysledek.poznamky);
+  return vysledek;
 }

@@ -3,6 +3,7 @@
 #include "files/FormatProgramu.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -76,6 +77,11 @@ std::optional<qint64> nanosekundy(std::string_view text) {
   const bool desetinna = casti[2].find_first_of(".,") != std::string_view::npos;
   const auto druha = dveCislice(casti[1], 60);
   if (!druha) return std::nullopt;
+  if (!desetinna && casti[0].size() == 1) {  // h:mm:ss, as spreadsheets write a duration
+    const auto s = dveCislice(casti[2], 60);
+    if (!s) return std::nullopt;
+    return *prvni * 60 * kMinuta + *druha * kMinuta + *s * kNanoZaSekundu;
+  }
   if (!desetinna) {  // mm:ss:dd
     const auto setiny = dveCislice(casti[2], 100);
     if (!setiny) return std::nullopt;
@@ -104,6 +110,14 @@ int poradi(const QString& nazev, std::initializer_list<QLatin1String> synonyma) 
 
 }  // namespace
 
+std::optional<int> PrecistPinCsv(std::string_view pole) {
+  const std::string_view text = BezMezer(pole);
+  if (stejne(text, "sq") || stejne(text, "s")) return 0;
+  const auto cislo = celeCislo(text);
+  if (!cislo) return std::nullopt;
+  return static_cast<int>(*cislo);
+}
+
 std::optional<int> PrecistCisloCsv(std::string_view pole) {
   const std::string_view text = BezMezer(pole);
   // Most rows: one or two digits.
@@ -122,6 +136,9 @@ CasCsv PrecistCasCsv(std::string_view pole) {
   std::string_view text = BezMezer(pole);
   CasCsv vysledek;
   if (text.empty() || text == "------" || text == "--:--:--") return vysledek;
+  // Seconds marked as such: "12.5s", "00:00:01.0s".
+  if (text.size() > 1 && (text.back() == 's' || text.back() == 'S'))
+    text = BezMezer(text.substr(0, text.size() - 1));
   const bool zaporny = text.front() == '-';
   if (zaporny) text.remove_prefix(1);
   const auto hodnota = nanosekundy(text);
@@ -129,16 +146,21 @@ CasCsv PrecistCasCsv(std::string_view pole) {
     vysledek.druh = CasCsv::Druh::Necitelny;
     return vysledek;
   }
+  return CasZNanosekund(zaporny && *hodnota != 0 ? -*hodnota : *hodnota);
+}
+
+CasCsv CasZNanosekund(qint64 nanosekundy) {
+  CasCsv vysledek;
   // Half a step and more goes up: times are never negative here.
-  const qint64 kroky = (*hodnota + kKrok / 2) / kKrok;
-  if ((zaporny && *hodnota != 0) || kroky > kNejvetsiKrok) {
+  const qint64 kroky = (nanosekundy + kKrok / 2) / kKrok;
+  if (nanosekundy < 0 || kroky > kNejvetsiKrok) {
     vysledek.druh = CasCsv::Druh::MimoRozsah;
     return vysledek;
   }
   vysledek.druh = CasCsv::Druh::Cas;
-  vysledek.nanosekundy = *hodnota;
+  vysledek.nanosekundy = nanosekundy;
   vysledek.kroky = kroky;
-  vysledek.zaokrouhlen = *hodnota % kKrok != 0;
+  vysledek.zaokrouhlen = nanosekundy % kKrok != 0;
   return vysledek;
 }
 
@@ -155,18 +177,59 @@ QString NormalizovanyNazevSloupce(const QString& nazev) {
   QString bezDiakritiky;
   for (const QChar znak : nazev.normalized(QString::NormalizationForm_D))
     if (znak.category() != QChar::Mark_NonSpacing) bezDiakritiky.append(znak);
-  return bezDiakritiky.toCaseFolded().simplified();
+  QString nazev_ = bezDiakritiky.toCaseFolded().simplified();
+  // Some programs mark their column names ("#Event Time") or quote them twice.
+  while (!nazev_.isEmpty() &&
+         (nazev_.front() == QLatin1Char('#') || nazev_.front() == QLatin1Char('"') ||
+          nazev_.front() == QLatin1Char('\''))) {
+    nazev_.remove(0, 1);
+    nazev_ = nazev_.trimmed();
+  }
+  while (!nazev_.isEmpty() &&
+         (nazev_.back() == QLatin1Char('"') || nazev_.back() == QLatin1Char('\''))) {
+    nazev_.chop(1);
+    nazev_ = nazev_.trimmed();
+  }
+  return nazev_;
 }
 
 int SynonymumCisla(const QString& nazev) {
-  return poradi(nazev, {QLatin1String("odpal"), QLatin1String("cislo odpalu"),
-                        QLatin1String("cislo"), QLatin1String("cue"), QLatin1String("pin"),
-                        QLatin1String("channel"), QLatin1String("kanal")});
+  return poradi(nazev,
+                {QLatin1String("odpal"), QLatin1String("cislo odpalu"), QLatin1String("cislo"),
+                 QLatin1String("cue"), QLatin1String("pin"), QLatin1String("pin address"),
+                 QLatin1String("pin number"), QLatin1String("vystup"), QLatin1String("output"),
+                 QLatin1String("channel"), QLatin1String("kanal")});
+}
+
+int SynonymumModulu(const QString& nazev) {
+  return poradi(nazev, {QLatin1String("module"), QLatin1String("module address"),
+                        QLatin1String("modul"), QLatin1String("mod"), QLatin1String("unit"),
+                        QLatin1String("rail"), QLatin1String("adresa modulu")});
+}
+
+int SynonymumPoznamky(const QString& nazev) {
+  return poradi(nazev,
+                {QLatin1String("effect name"), QLatin1String("description"), QLatin1String("popis"),
+                 QLatin1String("poznamka"), QLatin1String("efekt"), QLatin1String("nazev efektu"),
+                 QLatin1String("notes"), QLatin1String("item name")});
 }
 
 int SynonymumCasu(const QString& nazev) {
-  return poradi(nazev, {QLatin1String("cas"), QLatin1String("time"), QLatin1String("event time"),
-                        QLatin1String("ignition time"), QLatin1String("effect time")});
+  return poradi(nazev, {QLatin1String("cas odpalu"), QLatin1String("cas"), QLatin1String("time"),
+                        QLatin1String("event time"), QLatin1String("ignition time"),
+                        QLatin1String("ignition event time"), QLatin1String("shot time"),
+                        QLatin1String("fire time"), QLatin1String("ft")});
+}
+
+int SynonymumCasuEfektu(const QString& nazev) {
+  return poradi(nazev, {QLatin1String("effect time"), QLatin1String("break time"),
+                        QLatin1String("cas efektu")});
+}
+
+int SynonymumPredstihu(const QString& nazev) {
+  return poradi(nazev, {QLatin1String("prefire"), QLatin1String("prefire delay"),
+                        QLatin1String("prefire time"), QLatin1String("lift time"),
+                        QLatin1String("predstih")});
 }
 
 bool PoleRadkuCsv::dalsi(std::string_view& pole, std::string& zasobnik) {
@@ -199,6 +262,41 @@ bool PoleRadkuCsv::dalsi(std::string_view& pole, std::string& zasobnik) {
   else
     m_p = p + 1;
   return true;
+}
+
+void StavUvozovek::pokracovat(QByteArrayView text, char oddelovac) {
+  if (m_stav != Stav::VUvozovkach && !std::memchr(text.data(), '"', text.size())) {
+    // No quote in the line: no quoted field can be open after it.
+    m_stav = Stav::MimoUvozovky;
+    return;
+  }
+  for (const char c : text) {
+    switch (m_stav) {
+      case Stav::ZacatekPole:
+        if (c == '"')
+          m_stav = Stav::VUvozovkach;
+        else if (c != oddelovac && c != ' ' && !(c == '\t' && oddelovac != '\t'))
+          m_stav = Stav::MimoUvozovky;
+        break;
+      case Stav::MimoUvozovky:
+        if (c == oddelovac) m_stav = Stav::ZacatekPole;
+        break;
+      case Stav::VUvozovkach:
+        if (c == '"') m_stav = Stav::PoUvozovce;
+        break;
+      case Stav::PoUvozovce:
+        m_stav = c == '"'         ? Stav::VUvozovkach
+                 : c == oddelovac ? Stav::ZacatekPole
+                                  : Stav::MimoUvozovky;
+        break;
+    }
+  }
+}
+
+bool KonciVUvozovkach(QByteArrayView radek, char oddelovac) {
+  StavUvozovek stav;
+  stav.pokracovat(radek, oddelovac);
+  return stav.otevrena();
 }
 
 bool PoleRadkuCsv::dalsi(std::string& pole) {

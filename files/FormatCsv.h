@@ -20,9 +20,13 @@ inline constexpr qint64 NejvetsiSouborCsv = 1024 * 1024;
 // The number field of a row: "SQ", "S", "0" or "00" is the sequence interval (0), "1" to
 // "24" with any leading zeros a firing. Nothing for anything else.
 std::optional<int> PrecistCisloCsv(std::string_view pole);
+// The pin field of a module that may not be the device's: the sequence interval (0) as
+// above, or any whole number. Nothing for anything else.
+std::optional<int> PrecistPinCsv(std::string_view pole);
 
 // The time field of a row. Understood: "mm:ss:dd" (this program's own notation),
-// "m:ss.ss", "h:mm:ss.ss" and plain seconds "83.45" or "83,45"; an empty field,
+// "m:ss.ss", "h:mm:ss.ss", "h:mm:ss" (one digit of hours, as spreadsheets write it) and
+// plain seconds "83.45" or "83,45", any of them with an "s" after it; an empty field,
 // "------" or "--:--:--" is no time. A time off the device's 0.05 s grid is rounded to
 // the nearest step, half away from zero; a rounded time past 99:59:95 is out of range.
 struct CasCsv {
@@ -36,15 +40,41 @@ struct CasCsv {
   QString cas() const;
 };
 CasCsv PrecistCasCsv(std::string_view pole);
+// A time computed in nanoseconds (an effect time less its prefire), on the grid as above;
+// a negative one is out of range.
+CasCsv CasZNanosekund(qint64 nanosekundy);
 
-// A column name as it is compared: without surrounding and doubled blanks, accents and
-// case ("  Číslo  odpalu " -> "cislo odpalu").
+// A column name as it is compared: without surrounding and doubled blanks, accents, case,
+// surrounding quotes and a leading "#" ("  Číslo  odpalu " -> "cislo odpalu",
+// "#Event Time" -> "event time").
 QString NormalizovanyNazevSloupce(const QString& nazev);
 
 // Where a normalised column name stands among the names of the number column, or of the
 // time column, in the order of preference: 0 is the first choice. -1 when it is none.
 int SynonymumCisla(const QString& nazev);
 int SynonymumCasu(const QString& nazev);
+// The device fires at the ignition time. An effect (break) time is when the effect shows in
+// the sky: the ignition time plus the prefire, the time the shell takes to rise. It is
+// never a firing time by itself, only less a prefire column.
+int SynonymumCasuEfektu(const QString& nazev);
+int SynonymumPredstihu(const QString& nazev);
+// A column naming the module makes the table a show for several devices, one program each.
+int SynonymumModulu(const QString& nazev);
+// A column saying what each firing is ("Red peony 75mm"): its note.
+int SynonymumPoznamky(const QString& nazev);
+
+// Whether a row read so far ends inside a quoted field, which then goes on in the next
+// line (a cell with a line break). Fed line by line, so a long cell is scanned once.
+class StavUvozovek {
+ public:
+  void pokracovat(QByteArrayView text, char oddelovac);
+  bool otevrena() const { return m_stav == Stav::VUvozovkach; }
+
+ private:
+  enum class Stav { ZacatekPole, MimoUvozovky, VUvozovkach, PoUvozovce };
+  Stav m_stav = Stav::ZacatekPole;
+};
+bool KonciVUvozovkach(QByteArrayView radek, char oddelovac);
 
 // The fields of a line, split at the delimiter outside double quotes. A quoted field may
 // hold the delimiter, and "" inside it is one quote.

@@ -3,12 +3,12 @@
 #include "editor/TextyEditoru.h"
 #include "state/Aplikace.h"
 
-VysledekCteni NacistProgram(FileSystem& soubory, const QString& cesta, Odpaly& odpaly) {
-  VysledekCteni vysledek;
+VysledekCteni NacistProgram(FileSystem& soubory, const QString& cesta, Odpaly& odpaly,
+                            const VyberModulu& vyber) {
   if (FormatSouboruProgramu(cesta) == FormatSouboru::Csv)
-    vysledek.chyba = NacistProgramCsv(soubory, cesta, odpaly, vysledek.zaokrouhlene);
-  else
-    vysledek.chyba = NacistPolozkyProgramu(soubory, cesta, odpaly);
+    return NacistProgramCsv(soubory, cesta, odpaly, vyber);
+  VysledekCteni vysledek;
+  vysledek.chyba = NacistPolozkyProgramu(soubory, cesta, odpaly);
   return vysledek;
 }
 

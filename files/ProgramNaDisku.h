@@ -13,15 +13,13 @@
 //
 // Writing is ZapsatProgram (ZapisProgramu.h), which already goes by the name.
 
-struct VysledekCteni {
-  std::optional<ChybaCteni> chyba;            // nothing: the whole program is staged
-  std::vector<ZaokrouhlenyCas> zaokrouhlene;  // times of a table moved to the 0.05 s grid
-  Poznamky poznamky;  // a table's notes by firing number; a *.d09 file has none
-};
+// VysledekCteni (CteniCsv.h): the failure, the rounded times and the notes of a read.
 
 // Reads the program at `cesta` and stages all 25 rows in `odpaly`; live values are never
-// touched. When it was accepted the caller commits with PotvrditPripraveneRadky.
-VysledekCteni NacistProgram(FileSystem& soubory, const QString& cesta, Odpaly& odpaly);
+// touched. When it was accepted the caller commits with PotvrditPripraveneRadky. A table
+// that names modules asks `vyber` for the one to load.
+VysledekCteni NacistProgram(FileSystem& soubory, const QString& cesta, Odpaly& odpaly,
+                            const VyberModulu& vyber = {});
 
 // The notice that lists every rounded time: the time in the file and what it became.
 QString TextZaokrouhleni(const std::vector<ZaokrouhlenyCas>& zaokrouhlene, const QString& cesta);

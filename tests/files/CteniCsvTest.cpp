@@ -11,6 +11,14 @@
 
 namespace {
 
+// A table read as a file of one module.
+std::optional<ChybaCteni> nacist(FileSystem& soubory, const QString& cesta, Odpaly& odpaly,
+                                 std::vector<ZaokrouhlenyCas>& zaokrouhlene) {
+  VysledekCteni vysledek = NacistProgramCsv(soubory, cesta, odpaly);
+  zaokrouhlene = std::move(vysledek.zaokrouhlene);
+  return vysledek.chyba;
+}
+
 // The sequence interval on screen before each read: a file without an SQ row keeps it.
 const char* const kSekvenceNaObrazovce = "000500";
 
@@ -98,6 +106,100 @@ const Pripad kPripady[] = {
      {{0, "010000"}, {1, "001235"}, {2, "001235"}, {3, "001235"}},
      {},
      {"0 4 \"1:00.02\" 010000", "1 3 \"0:12.34\" 001235", "2 2 \"0:12.325\" 001235"}},
+    // The device fires at the ignition time; an effect time is later by the prefire.
+    {"EffectTimeAloneRefused",
+     "Cue,Effect Time,Effect Name\r\n1,0:05.00,Red peony\r\n",
+     {},
+     Ocekavana{122, 1,
+               "sloupec \"Effect Time\" je čas efektu, ne čas odpalu: zařízení odpaluje v čase "
+               "odpalu a čas efektu k němu přidává předstih (dobu výstupu efektu); doplňte "
+               "sloupec s časem odpalu nebo s předstihem (\"Prefire\")"}},
+    {"EffectTimeLessPrefire",
+     "Pin;Break Time;Lift Time\r\n1;0:05.00;1,5\r\n2;0:05.00;0:02.00\r\n3;;\r\n"
+     "4;10.33;0\r\n4;10.33;0.0\r\n",
+     {{1, "000350"}, {2, "000300"}, {4, "001035"}},
+     {},
+     {"4 5 \"10.33 − 0\" 001035"}},
+    {"IgnitionTimeWinsOverEffectTime",
+     "Pin,Effect Time,Prefire,Event Time\r\n1,0:05.00,2.0,0:03.50\r\n",
+     {{1, "000350"}},
+     {}},
+    {"EffectTimeBeforeItsPrefire",
+     "Pin;Čas efektu;Předstih\r\n1;0:01.00;1.5\r\n",
+     {},
+     Ocekavana{117, 2, "čas odpalu (čas efektu \"0:01.00\" minus předstih \"1.5\") je záporný"}},
+    {"EffectTimeWithoutItsPrefire",
+     "Pin;Effect Time;Prefire\r\n1;0:01.00;\r\n",
+     {},
+     Ocekavana{116, 2, "chybí předstih k času efektu \"0:01.00\""}},
+    {"UnreadablePrefire",
+     "Pin;Effect Time;Prefire\r\n1;0:01.00;x\r\n",
+     {},
+     Ocekavana{116, 2, "nečitelný předstih \"x\""}},
+    {"SameEffectTimeOtherPrefire",
+     "Pin;Effect Time;Prefire\r\n1;0:05.00;1.0\r\n1;0:05.00;2.0\r\n",
+     {},
+     Ocekavana{115, 3,
+               "odpal 01 má dva různé časy (\"0:05.00 − 2.0\" a na řádku 2 \"0:05.00 − 1.0\")"}},
+    // Dialects of show-design exports.
+    {"HashHeaderAfterSettingsWithSecondsAndEnd",
+     "Show Title,Finale,Frame Rate,30\r\n#Event Time,#Channel,#Cue,#Description\r\n"
+     "00:00:01.0s,1,1,Red\r\n00:00:02.5s,1,2,Blue\r\nEND\r\nnot,a,row\r\n",
+     {{1, "000100"}, {2, "000250"}},
+     {}},
+    {"InterchangeExportWithRowType",
+     "Row Type,Ignition Event Time,Module Address,Pin Address,Effect Name\r\n"
+     "EVENT,0:01.00,10-1,1,Peony\r\nEVENT,0:02.00,10-1,2,Comet\r\n",
+     {{1, "000100"}, {2, "000200"}},
+     {}},
+    {"HoursMinutesSecondsOfASpreadsheet",
+     "Odpal;Čas\r\n1;0:01:30\r\n2;00:01:30\r\n",
+     {{1, "013000"}, {2, "000130"}},
+     {}},
+    {"EmptySpreadsheetRowsAndTrailingFields",
+     "Odpal;Čas;Popis\r\n;;;\r\n1;1;x;;\r\n",
+     {{1, "000100"}},
+     {}},
+    {"LineBreakInAQuotedCell",
+     "Pin;Time;Popis\r\n1;1.00;\"Alt+Enter\r\nin a cell\"\r\n2;2.00;\"\"\"a\"\"\n\n\"\r\n3;x;c\r\n",
+     {},
+     Ocekavana{116, 7, "nečitelný časový údaj \"x\""}},
+    {"RowNamedByTheLineWhereItStarts",
+     "Pin;Time\r\n1;\"1.\r\n00\"\r\n",
+     {},
+     Ocekavana{116, 2, "nečitelný časový údaj \"1. 00\""}},
+    {"UnquotedDecimalCommaInCommaFile",
+     "Pin,Time\r\n1,1,5\r\n",
+     {},
+     Ocekavana{121, 2,
+               "řádek má více polí než záhlaví (3 místo nejvýše 2); v souboru odděleném čárkami "
+               "musí být desetinná čárka v uvozovkách, nebo pište desetinnou tečku"}},
+    {"TextBeyondTheHeader",
+     "Odpal;Čas\r\n1;1;;x\r\n",
+     {},
+     Ocekavana{121, 2, "řádek má více polí než záhlaví (4 místo nejvýše 2)"}},
+    {"NotUtf8LaterInAUtf8File",
+     "Odpal;Čas;Popis\r\n1;1;ok\r\n2;2;\x9A\r\n",
+     {},
+     Ocekavana{120, 3,
+               "řádek není v kódování UTF-8 jako začátek souboru, uložte celý soubor jako CSV v "
+               "UTF-8"}},
+    {"HeaderWithinTheFirstFiftyLines",
+     QByteArray("x\r\n").repeated(48) + "Odpal;Čas\r\n1;1\r\n",
+     {{1, "000100"}},
+     {}},
+    {"NoHeaderInTheFirstFiftyLines",
+     QByteArray("x\r\n").repeated(50) + "Odpal;Čas\r\n1;1\r\n",
+     {},
+     Ocekavana{110, 1, "chybí řádek záhlaví s názvy sloupců (\"Odpal\" a \"Čas\")"}},
+    {"PinOutsideTheDeviceInTheOnlyModule",
+     "Module;Pin;Time\r\nA;1;1\r\nA;30;2\r\n",
+     {},
+     Ocekavana{114, 3, "neznámé číslo odpalu \"30\" (dovoleno je 1 až 24 nebo SQ)"}},
+    {"EarlierFaultOfTheOnlyModuleFirst",
+     "Module;Pin;Time\r\nA;30;1\r\nA;2;x\r\n",
+     {},
+     Ocekavana{114, 2, "neznámé číslo odpalu \"30\" (dovoleno je 1 až 24 nebo SQ)"}},
     {"EmptyFile", "", {}, Ocekavana{110, 1, "soubor neobsahuje řádek záhlaví s názvy sloupců"}},
     {"OnlyEmptyLines",
      "\r\n\r\n",
@@ -190,7 +292,7 @@ TEST_P(CteniCsvTest, StagesTheWholeProgramOrNamesTheLine) {
   const Odpaly predtim = odpaly;
   std::vector<ZaokrouhlenyCas> zaokrouhlene{ZaokrouhlenyCas{}};
 
-  const auto chyba = NacistProgramCsv(soubory, cesta, odpaly, zaokrouhlene);
+  const auto chyba = nacist(soubory, cesta, odpaly, zaokrouhlene);
 
   for (int i = 0; i < PocetRadku; ++i) {
     EXPECT_EQ(odpaly[i].number.live, predtim[i].number.live);
@@ -232,7 +334,9 @@ INSTANTIATE_TEST_SUITE_P(Tabulky, CteniCsvTest, ::testing::ValuesIn(kPripady),
 
 TEST(CteniCsvSynonymaTest, EveryColumnNameIsFound) {
   const char* const cisla[] = {"Odpal", "Číslo odpalu", "Číslo", "Cue", "Pin", "Channel", "Kanál"};
-  const char* const casy[] = {"Čas", "Time", "Event Time", "Ignition time", "EFFECT TIME"};
+  const char* const casy[] = {"Čas odpalu", "Čas",           "Time",
+                              "Event Time", "Ignition time", "Ignition Event Time",
+                              "Shot Time",  "FIRE TIME",     "FT"};
   MemoryFileSystem soubory;
   for (const char* cislo : cisla)
     for (const char* cas : casy) {
@@ -242,7 +346,7 @@ TEST(CteniCsvSynonymaTest, EveryColumnNameIsFound) {
       Odpaly odpaly;
       NastavitVychoziOdpaly(odpaly);
       std::vector<ZaokrouhlenyCas> zaokrouhlene;
-      ASSERT_FALSE(NacistProgramCsv(soubory, QStringLiteral("s.csv"), odpaly, zaokrouhlene));
+      ASSERT_FALSE(nacist(soubory, QStringLiteral("s.csv"), odpaly, zaokrouhlene));
       EXPECT_EQ(odpaly[12].time.staging, QStringLiteral("000300"));
     }
 }
@@ -252,7 +356,7 @@ TEST(CteniCsvTest, FileSystemFailuresNameTheirStage) {
   Odpaly odpaly;
   NastavitVychoziOdpaly(odpaly);
   std::vector<ZaokrouhlenyCas> zaokrouhlene;
-  auto chyba = NacistProgramCsv(soubory, QStringLiteral("chybi.csv"), odpaly, zaokrouhlene);
+  auto chyba = nacist(soubory, QStringLiteral("chybi.csv"), odpaly, zaokrouhlene);
   ASSERT_TRUE(chyba);
   EXPECT_EQ(chyba->faze, FazeCteni::Otevirani);
   EXPECT_EQ(chyba->kod, 2);
@@ -261,7 +365,7 @@ TEST(CteniCsvTest, FileSystemFailuresNameTheirStage) {
   for (int i = 0; i < 10000; ++i) obsah += "1;1.00\r\n";
   soubory.files.insert(QStringLiteral("p.csv"), obsah);
   soubory.failReadFrom = 70'000;  // past the first block
-  chyba = NacistProgramCsv(soubory, QStringLiteral("p.csv"), odpaly, zaokrouhlene);
+  chyba = nacist(soubory, QStringLiteral("p.csv"), odpaly, zaokrouhlene);
   ASSERT_TRUE(chyba);
   EXPECT_EQ(chyba->faze, FazeCteni::Nacitani);
   EXPECT_EQ(chyba->kod, 5);
@@ -281,7 +385,7 @@ TEST(CteniCsvTest, ShowDesignScriptExport) {
   NastavitVychoziOdpaly(odpaly);
   odpaly[0].time.live = QStringLiteral("000100");
   std::vector<ZaokrouhlenyCas> zaokrouhlene;
-  const auto chyba = NacistProgramCsv(soubory, cesta, odpaly, zaokrouhlene);
+  const auto chyba = nacist(soubory, cesta, odpaly, zaokrouhlene);
   ASSERT_FALSE(chyba) << chyba->duvod.toStdString();
   PotvrditPripraveneRadky(odpaly);
   QStringList casy;
@@ -308,12 +412,166 @@ TEST(CteniCsvTest, RealFileLargerThanTheLimitIsRefusedBeforeReading) {
   Odpaly odpaly;
   NastavitVychoziOdpaly(odpaly);
   std::vector<ZaokrouhlenyCas> zaokrouhlene;
-  const auto chyba = NacistProgramCsv(soubory, cesta, odpaly, zaokrouhlene);
+  const auto chyba = nacist(soubory, cesta, odpaly, zaokrouhlene);
   ASSERT_TRUE(chyba);
   EXPECT_EQ(chyba->kod, KodChybyCsv::PrilisVelkySoubor);
   EXPECT_EQ(CoSeStaloPriCteni(*chyba, cesta),
             QStringLiteral("Došlo k chybě při načítání souboru \"") + cesta +
                 QStringLiteral("\" - soubor je větší než 1 MiB, program DVX09 to být nemůže !"));
+}
+
+}  // namespace
+
+namespace {
+
+// A show on three modules, as show-design software exports it: an event and an effect time,
+// the prefire, the module, the pin and the effect. The sequence interval holds for all.
+class SkriptVicModuluTest : public ::testing::Test {
+ protected:
+  void SetUp() override { NastavitVychoziOdpaly(odpaly); }
+  SkriptCsv precist() {
+    return PrecistSkriptCsv(soubory, QStringLiteral(DVX_TEST_DATA "/ohnostroj_vice_modulu.csv"));
+  }
+  QtFileSystem soubory;
+  Odpaly odpaly;
+  std::vector<ZaokrouhlenyCas> zaokrouhlene;
+  Poznamky poznamky;
+};
+
+TEST_F(SkriptVicModuluTest, ListsEachModuleInTheOrderOfItsFirstRow) {
+  const SkriptCsv skript = precist();
+  ASSERT_FALSE(skript.chyba());
+  EXPECT_TRUE(skript.maSloupecModulu());
+  QStringList popisy;
+  for (const ModulSkriptu& modul : skript.moduly()) popisy.append(PopisModulu(modul));
+  EXPECT_EQ(popisy, (QStringList{QStringLiteral("Modul 1: 3 odpaly, 00:01:00 až 00:05:25"),
+                                 QStringLiteral("Modul 2: 2 odpaly, 00:01:00 až 00:04:00"),
+                                 QStringLiteral("Modul 10-1: 1 odpal, 00:03:00 až 00:03:00")}));
+}
+
+TEST_F(SkriptVicModuluTest, ChosenModuleGivesItsIgnitionTimesAndNotes) {
+  const SkriptCsv skript = precist();
+  ASSERT_FALSE(skript.sestavit(0, odpaly, zaokrouhlene, poznamky));
+  EXPECT_EQ(odpaly[0].time.staging, QStringLiteral("000250"));
+  EXPECT_EQ(odpaly[1].time.staging, QStringLiteral("000100"));
+  EXPECT_EQ(odpaly[2].time.staging, QStringLiteral("000250"));
+  EXPECT_EQ(odpaly[3].time.staging, QStringLiteral("000525"));
+  for (int k = 4; k < PocetRadku; ++k) EXPECT_EQ(odpaly[k].time.staging, QStringLiteral("------"));
+  Poznamky ocekavane;
+  ocekavane[1] = QStringLiteral("75mm Red Peony");
+  ocekavane[2] = QStringLiteral("100mm Blue Chrysanthemum + 100mm White Strobe");
+  ocekavane[3] = QStringLiteral("Salute, \"big\"");
+  EXPECT_EQ(poznamky, ocekavane);
+  EXPECT_TRUE(zaokrouhlene.empty());
+
+  ASSERT_FALSE(skript.sestavit(2, odpaly, zaokrouhlene, poznamky));
+  EXPECT_EQ(odpaly[0].time.staging, QStringLiteral("000250"));
+  EXPECT_EQ(odpaly[1].time.staging, QStringLiteral("------"));
+  EXPECT_EQ(odpaly[24].time.staging, QStringLiteral("000300"));
+  EXPECT_EQ(poznamky[24], QStringLiteral("Comet"));
+  EXPECT_EQ(poznamky[1], QString());
+}
+
+// Pin 30 of another controller's module is no fault of the others, only of its own program.
+TEST_F(SkriptVicModuluTest, PinOutsideTheDeviceRefusesOnlyItsModule) {
+  const SkriptCsv skript = precist();
+  const auto chyba = skript.sestavit(1, odpaly, zaokrouhlene, poznamky);
+  ASSERT_TRUE(chyba);
+  EXPECT_EQ(chyba->kod, KodChybyCsv::NezmameCislo);
+  EXPECT_EQ(chyba->radek, 9);
+  EXPECT_EQ(chyba->duvod,
+            QStringLiteral("neznámé číslo odpalu \"30\" (dovoleno je 1 až 24 nebo SQ)"));
+}
+
+TEST_F(SkriptVicModuluTest, FrontEndsChooseOrCancel) {
+  const QString cesta = QStringLiteral(DVX_TEST_DATA "/ohnostroj_vice_modulu.csv");
+  std::vector<QString> nabidnute;
+  VysledekCteni vysledek = NacistProgramCsv(soubory, cesta, odpaly, [&](const auto& moduly) {
+    for (const ModulSkriptu& m : moduly) nabidnute.push_back(m.nazev);
+    return std::optional<int>(2);
+  });
+  EXPECT_EQ(nabidnute, (std::vector<QString>{"1", "2", "10-1"}));
+  ASSERT_FALSE(vysledek.chyba);
+  EXPECT_EQ(odpaly[24].time.staging, QStringLiteral("000300"));
+  EXPECT_EQ(vysledek.poznamky[24], QStringLiteral("Comet"));
+
+  odpaly[24].time.staging.clear();
+  vysledek = NacistProgramCsv(soubory, cesta, odpaly, [](const auto&) { return std::nullopt; });
+  EXPECT_TRUE(vysledek.zruseno);
+  EXPECT_FALSE(vysledek.chyba);
+  EXPECT_EQ(odpaly[24].time.staging, QString());
+
+  vysledek = NacistProgramCsv(soubory, cesta, odpaly);
+  ASSERT_TRUE(vysledek.chyba);
+  EXPECT_EQ(vysledek.chyba->kod, KodChybyCsv::VicModulu);
+  EXPECT_EQ(vysledek.chyba->duvod,
+            QStringLiteral("soubor obsahuje více modulů (1, 2, 10-1), vyberte jeden"));
+}
+
+// A module is its text, trimmed; "Channel" names the module only beside "Cue".
+TEST(SkriptCsvTest, ModulesAreToldApartByTheirText) {
+  MemoryFileSystem soubory;
+  const auto moduly = [&](const QByteArray& obsah) {
+    soubory.files.insert(QStringLiteral("m.csv"), obsah);
+    const SkriptCsv skript = PrecistSkriptCsv(soubory, QStringLiteral("m.csv"));
+    EXPECT_FALSE(skript.chyba()) << skript.chyba()->duvod.toStdString();
+    QStringList nazvy;
+    for (const ModulSkriptu& m : skript.moduly()) nazvy.append(OznaceniModulu(m));
+    return nazvy;
+  };
+  EXPECT_EQ(moduly("Unit;Pin;Time\r\n 10-1 ;1;1\r\n10-1;2;2\r\n10-2;1;1\r\n;3;1\r\n"),
+            (QStringList{"10-1", "10-2", "(bez označení)"}));
+  EXPECT_EQ(moduly("Channel;Cue;Time\r\n3;1;1\r\n4;1;2\r\n"), (QStringList{"3", "4"}));
+  // Without a cue column the channel is the firing: one module without a name.
+  EXPECT_EQ(moduly("Channel;Time\r\n3;1\r\n4;2\r\n"), QStringList{"(bez označení)"});
+  EXPECT_FALSE(PrecistSkriptCsv(soubory, QStringLiteral("m.csv")).maSloupecModulu());
+}
+
+// What a script says of each firing becomes its note: the first note column of these
+// names, the text trimmed, a chain's distinct texts joined, at most 200 characters.
+TEST(PoznamkyCsvTest, NoteColumnsAndChains) {
+  struct Pripad {
+    const char* name;
+    QByteArray obsah;
+    const char* poznamka1;
+  };
+  const QString dlouha = QString(198, QLatin1Char('x'));
+  const Pripad pripady[] = {
+      {"EffectName", "Pin;Time;Effect Name\r\n1;1; Red peony \r\n", "Red peony"},
+      {"HashDescription", "#Cue;#Time;#Description\r\n1;1;Red peony\r\n", "Red peony"},
+      {"Popis", "Pin;Time;Popis\r\n1;1;Red peony\r\n", "Red peony"},
+      {"Poznamka", "Pin;Time;Poznámka\r\n1;1;Red peony\r\n", "Red peony"},
+      {"Efekt", "Pin;Time;Efekt\r\n1;1;Red peony\r\n", "Red peony"},
+      {"NazevEfektu", "Pin;Time;Název efektu\r\n1;1;Red peony\r\n", "Red peony"},
+      {"Notes", "Pin;Time;Notes\r\n1;1;Red peony\r\n", "Red peony"},
+      {"ItemName", "Pin;Time;Item Name\r\n1;1;Red peony\r\n", "Red peony"},
+      {"FirstNameInTheOrder", "Pin;Time;Notes;Effect Name\r\n1;1;b;a\r\n", "a"},
+      {"NoNoteColumn", "Pin;Time;Effect Description\r\n1;1;Red peony\r\n", ""},
+      {"EmptyFieldNoNote", "Pin;Time;Notes\r\n1;1;  \r\n", ""},
+      {"ChainDistinctInFileOrder",
+       "Pin;Time;Notes\r\n1;1;b\r\n1;1.00;a\r\n1;1;b\r\n1;1;\r\n1;0:01.00; a \r\n", "b + a"},
+      {"LongCut", "Pin;Time;Notes\r\n1;1;" + dlouha.toUtf8() + "\r\n1;1;yy\r\n", nullptr},
+      {"ExactlyTwoHundred", "Pin;Time;Notes\r\n1;1;" + QByteArray(200, 'z') + "\r\n", nullptr},
+  };
+  MemoryFileSystem soubory;
+  for (const Pripad& p : pripady) {
+    SCOPED_TRACE(p.name);
+    soubory.files.insert(QStringLiteral("p.csv"), p.obsah + "SQ;1;Sequence\r\n");
+    Odpaly odpaly;
+    NastavitVychoziOdpaly(odpaly);
+    const VysledekCteni vysledek = NacistProgramCsv(soubory, QStringLiteral("p.csv"), odpaly);
+    ASSERT_FALSE(vysledek.chyba) << vysledek.chyba->duvod.toStdString();
+    EXPECT_EQ(vysledek.poznamky[0], QString());  // the sequence interval has none
+    for (int k = 2; k < PocetRadku; ++k) EXPECT_EQ(vysledek.poznamky[k], QString());
+    if (p.poznamka1) {
+      EXPECT_EQ(vysledek.poznamky[1], QString::fromUtf8(p.poznamka1));
+    } else if (QByteArray(p.name) == "LongCut") {
+      EXPECT_EQ(vysledek.poznamky[1], dlouha + QStringLiteral(" …"));
+      EXPECT_EQ(vysledek.poznamky[1].size(), 200);
+    } else {
+      EXPECT_EQ(vysledek.poznamky[1], QString(200, QLatin1Char('z')));
+    }
+  }
 }
 
 }  // namespace

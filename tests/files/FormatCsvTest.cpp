@@ -16,7 +16,15 @@ struct PripadCasu {
 
 const PripadCasu kCasy[] = {
     {"OwnNotation", "00:12:35", Druh::Cas, "001235"},
-    {"OwnNotationOneDigitMinutes", "1:02:05", Druh::Cas, "010205"},
+    {"OwnNotationTwoDigitMinutes", "01:02:05", Druh::Cas, "010205"},
+    {"SpreadsheetHoursMinutesSeconds", "0:01:30", Druh::Cas, "013000"},
+    {"SpreadsheetHoursPastTheLargest", "2:00:00", Druh::MimoRozsah},
+    {"SpreadsheetSixtySeconds", "0:01:60", Druh::Necitelny},
+    {"SecondsMarked", "12.5s", Druh::Cas, "001250"},
+    {"HoursMinutesSecondsMarked", "00:00:01.0s", Druh::Cas, "000100"},
+    {"MarkAfterABlank", "3 S", Druh::Cas, "000300"},
+    {"OnlyTheMark", "s", Druh::Necitelny},
+    {"ThreeDecimals", "1.500", Druh::Cas, "000150"},
     {"OwnNotationOffGrid", "00:12:33", Druh::Cas, "001235", true},
     {"MinutesSeconds", "1:02.50", Druh::Cas, "010250"},
     {"TwoDigitMinutesSeconds", "01:02.5", Druh::Cas, "010250"},
@@ -114,9 +122,14 @@ TEST(NazevSloupceTest, IgnoresCaseAccentsAndBlanks) {
             QStringLiteral("cislo odpalu"));
   EXPECT_EQ(NormalizovanyNazevSloupce(QStringLiteral("Kanál")), QStringLiteral("kanal"));
   EXPECT_EQ(SynonymumCisla(QStringLiteral("odpal")), 0);
-  EXPECT_EQ(SynonymumCisla(QStringLiteral("kanal")), 6);
+  EXPECT_EQ(SynonymumCisla(QStringLiteral("kanal")), 10);
+  EXPECT_EQ(NormalizovanyNazevSloupce(QStringLiteral(" # \"Event Time\" ")),
+            QStringLiteral("event time"));
   EXPECT_EQ(SynonymumCisla(QStringLiteral("cas")), -1);
-  EXPECT_EQ(SynonymumCasu(QStringLiteral("effect time")), 4);
+  EXPECT_EQ(SynonymumCasu(QStringLiteral("cas odpalu")), 0);
+  EXPECT_EQ(SynonymumCasu(QStringLiteral("effect time")), -1);
+  EXPECT_EQ(SynonymumCasuEfektu(QStringLiteral("effect time")), 0);
+  EXPECT_EQ(SynonymumPredstihu(QStringLiteral("predstih")), 4);
   EXPECT_EQ(SynonymumCasu(QStringLiteral("times")), -1);
 }
 

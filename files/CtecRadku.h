@@ -1,0 +1,94 @@
+#pragma once
+
+#include "files/FormatCsv.h"
+#include "platform/FileSystem.h"
+
+#include <QByteArrayView>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+// The lines of a file read in blocks. A line ends at CR LF, a lone CR or a lone LF: tables
+// come from every system. Only the block and the line being read are held.
+class CtecRadku {
+ public:
+  static constexpr qint64 kBlok = 64 * 1024;
+
+  enum class Stav { Radek, Konec, Chyba, PrilisVelky };
+
+  // A small file gets a block of its own size, a large one blocks of 64 KiB.
+  explicit CtecRadku(FileReader& soubor)
+      : m_soubor(soubor),
+        m_data(static_cast<size_t>(
+            soubor.size() < 0 ? kBlok : std::clamp<qint64>(soubor.size() + 1, 256, kBlok))) {}
+
+  // The next line, valid until the next call.
+  Stav dalsi(QByteArrayView& radek) {
+    for (;;) {
+      if (m_poCR && m_zacatek < m_konecDat) {
+        if (m_data[m_zacatek] == '\n') ++m_zacatek;
+        m_poCR = false;
+      }
+      if (!m_poCR) {
+        const char* zacatek = m_data.data() + m_zacatek;
+        const char* konec = m_data.data() + m_konecDat;
+        const char* p = zacatek + m_prohledano;
+        // Two library searches are many times quicker than one loop testing both ends.
+        if (const void* lf = std::memchr(p, '\n', konec - p)) konec = static_cast<const char*>(lf);
+        if (const void* cr = std::memchr(p, '\r', konec - p)) konec = static_cast<const char*>(cr);
+        p = konec;
+        konec = m_data.data() + m_konecDat;
+        if (p < konec || (m_konecSouboru && p > zacatek)) {
+          radek = QByteArrayView(zacatek, p - zacatek);
+          m_poCR = p < konec && *p == '\r';
+          m_zacatek = (p - m_data.data()) + (p < konec ? 1 : 0);
+          m_prohledano = 0;
+          ++m_cislo;
+          return Stav::Radek;
+        }
+        if (m_konecSouboru) return Stav::Konec;
+        m_prohledano = p - zacatek;
+      } else if (m_konecSouboru) {
+        m_poCR = false;  // the file ended right after a CR
+        continue;
+      }
+      if (const Stav stav = doplnit(); stav != Stav::Radek) return stav;
+    }
+  }
+
+  int cislo() const { return m_cislo; }
+  const FileError& chyba() const { return m_chyba; }
+
+ private:
+  // Moves the unread rest to the front and reads the next block behind it.
+  Stav doplnit() {
+    const size_t zbytek = m_konecDat - m_zacatek;
+    std::memmove(m_data.data(), m_data.data() + m_zacatek, zbytek);
+    m_zacatek = 0;
+    m_konecDat = zbytek;
+    if (m_data.size() - zbytek < m_data.size() / 2) m_data.resize(m_data.size() * 2);
+    const qint64 precteno =
+        m_soubor.read(m_data.data() + zbytek, static_cast<qint64>(m_data.size() - zbytek), m_chyba);
+    if (precteno < 0) return Stav::Chyba;
+    m_konecDat += static_cast<size_t>(precteno);
+    m_celkem += precteno;
+    if (precteno == 0) m_konecSouboru = true;
+    // The size was checked before reading; this holds for a file that grows meanwhile,
+    // and for a device that never ends.
+    if (m_celkem > NejvetsiSouborCsv) return Stav::PrilisVelky;
+    return Stav::Radek;
+  }
+
+  FileReader& m_soubor;
+  std::vector<char> m_data;
+  size_t m_zacatek = 0;
+  size_t m_konecDat = 0;
+  size_t m_prohledano = 0;  // bytes of the current line already searched for its end
+  bool m_poCR = false;
+  bool m_konecSouboru = false;
+  qint64 m_celkem = 0;
+  int m_cislo = 0;
+  FileError m_chyba;
+};
