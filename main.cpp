@@ -9,6 +9,7 @@
 #include "platform/QtMessageBoxes.h"
 #include "platform/QtSerialPort.h"
 #include "platform/Random.h"
+#include "platform/SerialAdapters.h"
 #include "state/Aplikace.h"
 
 #include <QApplication>
@@ -41,11 +42,12 @@ int main(int argc, char* argv[]) {
   OnDemandPrinters tiskarny(ModuleDirectories(QCoreApplication::applicationDirPath()),
                             NazevProduktu);
   QtSerialPortFactory porty;
+  SystemSerialAdapters adaptery;
 
-  HlavniOkno okno(
-      modul,
-      Prostredi{zpravy, busy, adresar, random, clock, soubory, dialogySouboru, tiskarny, porty},
-      app.devicePixelRatio());
+  HlavniOkno okno(modul,
+                  Prostredi{zpravy, busy, adresar, random, clock, soubory, dialogySouboru, tiskarny,
+                            porty, adaptery},
+                  app.devicePixelRatio());
   zpravy.setOwner(&okno);
   dialogySouboru.setOwner(&okno);
   okno.nacist();

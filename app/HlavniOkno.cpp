@@ -6,6 +6,7 @@
 #include "app/TlacitkoPrikazu.h"
 #include "config/KonfiguracniSoubor.h"
 #include "config/PrikazKonfigurace.h"
+#include "config/PrikazPortu.h"
 #include "device/PrikazyDVX09.h"
 #include "editor/BlikaniKurzoru.h"
 #include "editor/Editor.h"
@@ -59,6 +60,7 @@ HlavniOkno::HlavniOkno(HlavniModul& modul, Prostredi prostredi, qreal devicePixe
                  [this] { UlozitProgramNaDisk(*this, m_prostredi); });
   pripojitPrikaz(m_menuTiskProgramu, m_tlacitkoTisk, [this] { TiskProgramu(*this, m_prostredi); });
   pripojitPrikaz(m_menuKonfigurace, nullptr, [this] { PrikazKonfigurace(*this, m_prostredi); });
+  pripojitPrikaz(m_menuSeriovePorty, nullptr, [this] { PrikazPortu(*this, m_prostredi); });
   // The About window runs no prologue: an edit in progress goes on behind it.
   pripojitPrikaz(m_menuOProgramu, nullptr, [this] { OknoAbout(this).exec(); });
   // The device commands keep the main window's own port for the port test; a child object.
@@ -180,6 +182,8 @@ void HlavniOkno::vytvoritMenu() {
   nastaveni->setObjectName(QStringLiteral("MenuNastaveni"));
   m_menuKonfigurace = pridat(nastaveni, "MenuKonfigurace", QStringLiteral("Konfigurace..."),
                              QKeySequence(Qt::CTRL | Qt::Key_C));
+  m_menuSeriovePorty =
+      pridat(nastaveni, "MenuSeriovePorty", QStringLiteral("Sériové porty ..."), {});
 
   QMenu* napoveda = menuBar()->addMenu(QStringLiteral("Nápověda"));
   napoveda->setObjectName(QStringLiteral("MenuNapoveda"));

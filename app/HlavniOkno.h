@@ -73,6 +73,7 @@ class HlavniOkno : public QMainWindow, public OknoPrikazu, private OknoEditoru {
   QAction* MenuUlozitDoDVX09() const { return m_menuUlozitDoDVX09; }
   QAction* MenuOveritVDVX09() const { return m_menuOveritVDVX09; }
   QAction* MenuKonfigurace() const { return m_menuKonfigurace; }
+  QAction* MenuSeriovePorty() const { return m_menuSeriovePorty; }
   QAction* MenuOProgramu() const { return m_menuOProgramu; }
 
   QPushButton* TlacitkoNahratZDVX09() const { return m_tlacitkoNahratZDVX09; }
@@ -126,6 +127,7 @@ class HlavniOkno : public QMainWindow, public OknoPrikazu, private OknoEditoru {
   QAction* m_menuUlozitDoDVX09 = nullptr;
   QAction* m_menuOveritVDVX09 = nullptr;
   QAction* m_menuKonfigurace = nullptr;
+  QAction* m_menuSeriovePorty = nullptr;
   QAction* m_menuOProgramu = nullptr;
 
   QPushButton* m_tlacitkoNahratZDVX09 = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/QtPrinters.h"
 #include "platform/QtSerialPort.h"
 #include "platform/Random.h"
+#include "platform/SerialAdapters.h"
 #include "state/Aplikace.h"
 
 #include <QElapsedTimer>
@@ -55,8 +56,9 @@ void BM_Prenos(benchmark::State& state) {
   QtFileDialogs dialogySouboru;
   QtPrinters tiskarny(NazevProduktu);
   QtSerialPortFactory porty;
+  SystemSerialAdapters adaptery;
   const Prostredi prostredi{zpravy,  busy,           programovyAdresar, random, clock,
-                            soubory, dialogySouboru, tiskarny,          porty};
+                            soubory, dialogySouboru, tiskarny,          porty,  adaptery};
 
   HlavniModul modul;
   NastavitVychoziOdpaly(modul.odpaly);

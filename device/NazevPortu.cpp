@@ -17,9 +17,13 @@ QString UmisteniPortu(int cislo, const ProgramDirectory& adresar, const QString&
   // as missing instead of silently opening some other device.
   const QFileInfo odkaz(adresar.filePath(NazevPortu(cislo)));
   if (odkaz.exists() || odkaz.isSymLink()) return odkaz.filePath();
+  // USB serial adapters first, then USB modem adapters (most small boards), then the
+  // computer's own ports, which exist whether or not anything is connected.
   const QDir zarizeni(adresarZarizeni);
-  const QString usb = zarizeni.filePath(QStringLiteral("ttyUSB") + QString::number(cislo - 1));
-  if (QFileInfo::exists(usb)) return usb;
+  for (const char* druh : {"ttyUSB", "ttyACM"}) {
+    const QString cesta = zarizeni.filePath(QLatin1String(druh) + QString::number(cislo - 1));
+    if (QFileInfo::exists(cesta)) return cesta;
+  }
   return zarizeni.filePath(QStringLiteral("ttyS") + QString::number(cislo - 1));
 #endif
 }

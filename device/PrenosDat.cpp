@@ -1,5 +1,6 @@
 #include "device/PrenosDat.h"
 
+#include "device/ChybaPortu.h"
 #include "device/NastaveniLinky.h"
 #include "device/NazevPortu.h"
 #include "device/Protokol.h"
@@ -52,26 +53,6 @@ void zahoditPripraveneRadky(Odpaly& odpaly) {
 
 }  // namespace
 
-QString TextOdeprenehoPristupu(const PortAccessDenied& odepreno) {
-  // On Linux a serial device belongs to a group (normally "dialout") and only its members
-  // may open it; membership counts from the next login.
-  return QStringLiteral("Přístup k zařízení ") + VUvozovkach(odepreno.device) +
-         QStringLiteral(" byl odepřen - uživatel musí být členem skupiny ") +
-         VUvozovkach(odepreno.group) +
-         QStringLiteral(
-             ", které zařízení patří, a po přidání do skupiny se musí odhlásit a "
-             "znovu přihlásit !");
-}
-
-void OznamitChybuPortu(MessageBoxes& zpravy, const Konfigurace& konfigurace,
-                       const std::optional<PortAccessDenied>& odepreno) {
-  QString text = QStringLiteral("Při inicializaci sériového portu COM") +
-                 konfigurace[Polozka::Port].current +
-                 QStringLiteral(" došlo k chybě. Vyberte prosím v konfiguraci jiný port !");
-  if (odepreno) text += QLatin1Char('\r') + TextOdeprenehoPristupu(*odepreno);
-  zpravy.exclamation(text, TitulekZpravy(QStringLiteral(" - chyba při inicializaci portu !")));
-}
-
 PrenosDat::PrenosDat(HlavniModul& modul, SerialPort& port, MessageBoxes& zpravy, OknoPrenosu& okno)
     : m_modul(modul), m_port(port), m_zpravy(zpravy), m_okno(okno) {
   connect(&m_port, &SerialPort::received, this, &PrenosDat::prijato);
@@ -98,7 +79,7 @@ bool PrenosDat::zahajit(const QString& umisteniPortu) {
   if (!linka || !m_port.open()) {
     m_ukonceno = true;
     if (m_modul.SmerPrenosu == SmerOvereni) zahoditPripraveneRadky(m_modul.odpaly);
-    OznamitChybuPortu(m_zpravy, konfigurace, linka ? m_port.accessDenied() : std::nullopt);
+    OznamitChybuPortu(m_zpravy, konfigurace, linka ? VysvetleniChybyPortu(m_port) : std::nullopt);
     return false;
   }
   // A reply that came after an earlier transfer had given up may still wait in the port.

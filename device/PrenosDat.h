@@ -32,14 +32,6 @@ class OknoPrenosu {
   virtual void zavrit() = 0;
 };
 
-// The message for a port that cannot be opened, with the configured port number; when the
-// device refused this user, one more line says which group the user must join.
-// The line that follows the port message when this user may not use the port's device.
-QString TextOdeprenehoPristupu(const PortAccessDenied& odepreno);
-
-void OznamitChybuPortu(MessageBoxes& zpravy, const Konfigurace& konfigurace,
-                       const std::optional<PortAccessDenied>& odepreno = std::nullopt);
-
 // One complete transfer of the 25 rows of Odpaly to or from the device, as a state machine
 // advanced one state per tick of the window's 10 ms timer. Received characters come in
 // through the port's notification and are examined only at the next tick.

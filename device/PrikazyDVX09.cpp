@@ -1,5 +1,6 @@
 #include "device/PrikazyDVX09.h"
 
+#include "device/ChybaPortu.h"
 #include "device/KomunikacniOkno.h"
 #include "device/NazevPortu.h"
 #include "platform/MessageBoxes.h"
@@ -51,7 +52,7 @@ void PrikazyDVX09::prikaz(const std::function<void()>& telo) {
 bool PrikazyDVX09::prenos(int smer, std::optional<ProgramPodleCisel>* prijatyProgram) {
   HlavniModul& modul = m_okno.modul();
   if (TestPortu(modul.konfigurace[Polozka::Port].current.toInt()) == 0) {
-    OznamitChybuPortu(m_prostredi.zpravy, modul.konfigurace, m_seriovyPort->accessDenied());
+    OznamitChybuPortu(m_prostredi.zpravy, modul.konfigurace, VysvetleniChybyPortu(*m_seriovyPort));
     return false;
   }
   modul.SmerPrenosu = smer;

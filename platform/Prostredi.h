@@ -8,6 +8,7 @@ class MessageBoxes;
 class Printers;
 class ProgramDirectory;
 class Random;
+class SerialAdapters;
 class SerialPortFactory;
 
 // The platform services the windows use, injected so a test can answer a message box,
@@ -22,4 +23,5 @@ struct Prostredi {
   FileDialogs& dialogySouboru;
   Printers& tiskarny;
   SerialPortFactory& porty;
+  SerialAdapters& adaptery;
 };

@@ -1,12 +1,11 @@
 #include "platform/QtSerialPort.h"
 
-#include <QFile>
+#include "platform/SerialPortChecks.h"
+
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 QtSerialPort::QtSerialPort() {
   connect(&m_port, &QSerialPort::readyRead, this, &SerialPort::received);
@@ -33,21 +32,24 @@ void QtSerialPort::setSettings(const LineSettings& settings) {
 
 bool QtSerialPort::open() {
   m_accessDenied.reset();
-  if (m_port.open(QIODevice::ReadWrite)) return true;
-  // Qt reports a refused device and a port locked by another program alike; only the
-  // device's own permissions tell them apart. Checked with the effective user and its
-  // groups, as the open itself was.
+  m_busy.reset();
   const QString name =
       m_name.contains(QLatin1Char('/')) ? m_name : QStringLiteral("/dev/") + m_name;
-  const QFileInfo device(QFileInfo(name).canonicalFilePath());
-  if (!device.filePath().isEmpty() &&
-      faccessat(AT_FDCWD, QFile::encodeName(device.filePath()).constData(), R_OK | W_OK,
-                AT_EACCESS) != 0 &&
-      errno == EACCES) {
-    const QString group = device.group();
-    m_accessDenied = PortAccessDenied{device.filePath(),
-                                      group.isEmpty() ? QString::number(device.groupId()) : group};
-  }
+  // Opened by the device's own path, not through a COMn link, so the lock Qt leaves is
+  // the one other serial programs look for.
+  const QString device = QFileInfo(name).canonicalFilePath();
+  m_port.setPortName(device.isEmpty() ? m_name : device);
+  if (m_port.open(QIODevice::ReadWrite)) return true;
+  // Qt reports a refused device and a port locked by another program alike, in English;
+  // the device's permissions and its holders tell them apart.
+  m_accessDenied = AccessDeniedTo(name);
+  if (m_accessDenied) return false;
+  m_busy = HolderOf(name);
+  const QString lockedByAnother =
+      QCoreApplication::translate("QSerialPort", "Permission error while locking the device");
+  if (!m_busy && !device.isEmpty() &&
+      (m_port.errorString() == lockedByAnother || m_port.errorString() == qt_error_string(EBUSY)))
+    m_busy = PortBusy{device, QString()};
   return false;
 }
 

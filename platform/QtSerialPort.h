@@ -21,11 +21,13 @@ class QtSerialPort : public SerialPort {
   std::optional<char> readChar() override;
   QString errorString() const override;
   std::optional<PortAccessDenied> accessDenied() const override { return m_accessDenied; }
+  std::optional<PortBusy> busy() const override { return m_busy; }
 
  private:
   QSerialPort m_port;
   QString m_name;
   std::optional<PortAccessDenied> m_accessDenied;
+  std::optional<PortBusy> m_busy;
 };
 
 class QtSerialPortFactory : public SerialPortFactory {

@@ -14,6 +14,17 @@
 struct PortAccessDenied {
   QString device;
   QString group;
+  // Whether the members of `group` may read and write the device. When not (a device of
+  // mode 0600, or of root's group), joining the group cannot help: only an administrator
+  // can change the device's permissions.
+  bool groupMayUse = true;
+};
+
+// Why opening a port failed when another program holds its device: the device (links
+// followed) and, where the system tells, that program ("minicom, PID 1234").
+struct PortBusy {
+  QString device;
+  QString holder;
 };
 
 // A serial line with exactly what the device transfer and the port test need. The windows
@@ -43,6 +54,9 @@ class SerialPort : public QObject {
   // Set when the last open() failed because the device refused this user; empty for
   // every other failure and after a successful open.
   virtual std::optional<PortAccessDenied> accessDenied() const = 0;
+  // Set when the last open() failed because another program holds the device; empty for
+  // every other failure and after a successful open.
+  virtual std::optional<PortBusy> busy() const = 0;
 
  signals:
   // Received characters are waiting to be read.

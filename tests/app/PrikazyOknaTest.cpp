@@ -206,6 +206,7 @@ TEST_F(PrikazyOkna, MenusButtonsAndOptionsCarryTheirCaptions) {
                       QStringLiteral("MenuOveritVDVX09=Ověřit program v DVX09"),
                       QStringLiteral("MenuNastaveni=Nastavení"),
                       QStringLiteral("MenuKonfigurace=Konfigurace..."),
+                      QStringLiteral("MenuSeriovePorty=Sériové porty ..."),
                       QStringLiteral("MenuNapoveda=Nápověda"),
                       QStringLiteral("MenuOProgramu=O programu ..."),
                   }));

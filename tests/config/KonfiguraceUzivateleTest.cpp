@@ -24,7 +24,8 @@ class KonfiguraceUzivateleTest : public ::testing::Test {
     cesta = CestaKonfigurace(adresar);
     const Prostredi prostredi{platform.zpravy,         platform.busy,     adresar,
                               platform.random,         platform.clock,    platform.soubory,
-                              platform.dialogySouboru, platform.tiskarny, platform.porty};
+                              platform.dialogySouboru, platform.tiskarny, platform.porty,
+                              platform.adaptery};
     return NactiKonfiguraci(modul, prostredi);
   }
 

@@ -15,6 +15,7 @@ class PopisPortuTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(program.isValid() && zarizeni.isValid());
     vytvorit(zarizeni.filePath(QStringLiteral("ttyUSB0")));
+    vytvorit(zarizeni.filePath(QStringLiteral("ttyACM2")));
     vytvorit(zarizeni.filePath(QStringLiteral("ttyS4")));
   }
   static void vytvorit(const QString& cesta) {
@@ -33,6 +34,7 @@ class PopisPortuTest : public ::testing::Test {
 
 TEST_F(PopisPortuTest, NamesTheDeviceANumberOpens) {
   EXPECT_EQ(popis(1), QStringLiteral("COM1 → ") + dev("ttyUSB0"));
+  EXPECT_EQ(popis(3), QStringLiteral("COM3 → ") + dev("ttyACM2"));
   EXPECT_EQ(popis(5), QStringLiteral("COM5 → ") + dev("ttyS4"));
   EXPECT_EQ(popis(2),
             QStringLiteral("COM2 → ") + dev("ttyS1") + QStringLiteral(" (zařízení nenalezeno)"));

@@ -65,7 +65,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"ttyUSB1"},
                  "program:COM2"},
         PortCase{"plain_entry_counts", 4, {{"COM4", ""}}, {}, "program:COM4"},
-        PortCase{"usb_adapter_when_no_entry", 3, {}, {"ttyUSB2", "ttyS2"}, "dev:ttyUSB2"},
+        PortCase{
+            "usb_adapter_when_no_entry", 3, {}, {"ttyUSB2", "ttyACM2", "ttyS2"}, "dev:ttyUSB2"},
+        PortCase{"modem_adapter_when_no_usb_adapter",
+                 2,
+                 {},
+                 {"ttyUSB0", "ttyACM1", "ttyS1"},
+                 "dev:ttyACM1"},
+        PortCase{"modem_adapter_of_another_number_ignored", 2, {}, {"ttyACM0"}, "dev:ttyS1"},
         PortCase{
             "other_ports_link_ignored", 1, {{"COM2", "DEV/ttyUSB1"}}, {"ttyUSB1"}, "dev:ttyS0"},
         PortCase{"builtin_port_last", 9, {}, {}, "dev:ttyS8"}),

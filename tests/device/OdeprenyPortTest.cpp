@@ -2,10 +2,12 @@
 #include "platform/QtSerialPort.h"
 #include "state/Aplikace.h"
 #include "support/FakePlatform.h"
+#include "support/PseudoTerminal.h"
 #include "support/RootOwnedTerminal.h"
 #include "support/UnprivilegedUser.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -68,6 +70,49 @@ TEST_F(OdeprenyPortTest, MissingDeviceKeepsThePortMessageAlone) {
   UnprivilegedUser user;
   if (!user.active()) GTEST_SKIP() << qPrintable(user.skipReason());
   okno->MenuUlozitDoDVX09()->trigger();
+  EXPECT_TRUE(platform.zpravy.allAnswered());
+}
+
+// A device of mode 0600 and root's group: no group to join, the administrator must act.
+TEST_F(OdeprenyPortTest, DeviceNoGroupMayUseAsksForAnAdministrator) {
+  const RootOwnedTerminal jenVlastnik(RootOwnedTerminal::GroupAccess::None);
+  ASSERT_TRUE(jenVlastnik.failure().isEmpty()) << qPrintable(jenVlastnik.failure());
+  linkCom1(jenVlastnik.device());
+  platform.zpravy.expectBox(
+      kZpravaPortu + QStringLiteral("\rPřístup k zařízení \"") + jenVlastnik.device() +
+          QStringLiteral("\" byl odepřen a členství v jeho skupině \"root\" nepomůže - správce "
+                         "počítače musí změnit oprávnění zařízení (pravidlem udev) !"),
+      TitulekZpravy(QStringLiteral(" - chyba při inicializaci portu !")), Answer::Ok);
+  UnprivilegedUser user;
+  if (!user.active()) GTEST_SKIP() << qPrintable(user.skipReason());
+  okno->MenuNahratZDVX09()->trigger();
+  EXPECT_TRUE(platform.zpravy.allAnswered());
+}
+
+// Another program holds the port (here a port of this very process, by its lock): the
+// operator reads who, in Czech, instead of Qt's English permission error.
+TEST(ObsazenyPortTest, PortHeldByAnotherProgramSaysWhoHoldsIt) {
+  const PseudoTerminal terminal;
+  ASSERT_TRUE(terminal.failure().isEmpty()) << qPrintable(terminal.failure());
+  QtSerialPort drzitel;
+  drzitel.setPortName(terminal.device());
+  ASSERT_TRUE(drzitel.open()) << qPrintable(drzitel.errorString());
+
+  FakePlatform platform;
+  QtSerialPortFactory real;
+  platform.porty.real = &real;
+  ASSERT_TRUE(QFile::link(terminal.device(),
+                          QDir(platform.tempDir.path()).filePath(QStringLiteral("COM1"))));
+  HlavniModul modul;
+  HlavniOkno okno(modul, platform.prostredi());
+  okno.nacist();
+  platform.zpravy.expectBox(
+      kZpravaPortu + QStringLiteral("\rZařízení \"") + terminal.device() +
+          QStringLiteral("\" právě používá jiný program (test_device, PID ") +
+          QString::number(QCoreApplication::applicationPid()) +
+          QStringLiteral(") - ukončete ho nebo v něm port zavřete a zkuste to znovu !"),
+      TitulekZpravy(QStringLiteral(" - chyba při inicializaci portu !")), Answer::Ok);
+  okno.MenuUlozitDoDVX09()->trigger();
   EXPECT_TRUE(platform.zpravy.allAnswered());
 }
 

@@ -451,6 +451,19 @@ TEST_F(PrenosDatTest, RefusedDeviceAddsTheGroupToThePortMessage) {
   EXPECT_TRUE(platform.zpravy.allAnswered());
 }
 
+TEST_F(PrenosDatTest, PortHeldByAnotherProgramSaysSoAfterThePortMessage) {
+  port.openSucceeds = false;
+  port.heldBy = PortBusy{QStringLiteral("/dev/ttyACM0"), QStringLiteral("minicom, PID 4321")};
+  platform.zpravy.expectBox(
+      QStringLiteral("Při inicializaci sériového portu COM1 došlo k chybě. Vyberte prosím "
+                     "v konfiguraci jiný port !\rZařízení \"/dev/ttyACM0\" právě používá jiný "
+                     "program (minicom, PID 4321) - ukončete ho nebo v něm port zavřete a "
+                     "zkuste to znovu !"),
+      TitulekZpravy(QStringLiteral(" - chyba při inicializaci portu !")), Answer::Ok);
+  EXPECT_FALSE(zahajit(SmerNacteni));
+  EXPECT_TRUE(platform.zpravy.allAnswered());
+}
+
 TEST_F(PrenosDatTest, UnpluggedAdapterEndsInOneTimeOutWithTableUntouched) {
   ASSERT_TRUE(zahajit(SmerNacteni));
   tikatDokud([this] { return port.written.size() == 6; });

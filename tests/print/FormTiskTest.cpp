@@ -296,7 +296,7 @@ TEST_F(FormTiskTest, CommandWithoutThePrintingModuleNamesItAndOpensNoDialog) {
   OnDemandPrinters tiskarny({slozkaProgramu.path()}, NazevProduktu);
   FakePlatform& p = platform;
   HlavniOkno bezModulu(modul, Prostredi{p.zpravy, p.busy, p.adresar, p.random, p.clock, p.soubory,
-                                        p.dialogySouboru, tiskarny, p.porty});
+                                        p.dialogySouboru, tiskarny, p.porty, p.adaptery});
   const QString modulTisku =
       QDir(slozkaProgramu.path()).filePath(OnDemandPrinters::moduleFileName());
   platform.zpravy.expectBox(

@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/FakeSerialAdapters.h"
 #include "support/FakeSerialPort.h"
 #include "support/FaultyFileSystem.h"
 #include "support/RecordingPrinter.h"
@@ -59,9 +60,10 @@ struct FakePlatform {
   FakeFileDialogs dialogySouboru;
   FakePrinters tiskarny;
   FakeSerialPortFactory porty;
+  FakeSerialAdapters adaptery;
 
   Prostredi prostredi() {
     return Prostredi{zpravy,  busy,           adresar,  random, clock,
-                     soubory, dialogySouboru, tiskarny, porty};
+                     soubory, dialogySouboru, tiskarny, porty,  adaptery};
   }
 };

@@ -29,6 +29,7 @@ class FakeSerialPort : public SerialPort {
   std::optional<PortAccessDenied> accessDenied() const override {
     return openSucceeds ? std::nullopt : denied;
   }
+  std::optional<PortBusy> busy() const override { return openSucceeds ? std::nullopt : heldBy; }
 
   // Test side.
   // Puts bytes on the line now, each followed by the received notification.
@@ -44,6 +45,8 @@ class FakeSerialPort : public SerialPort {
   bool openSucceeds = true;
   // What a failed open reports as the reason, when it is a refused device.
   std::optional<PortAccessDenied> denied;
+  // What a failed open reports as the reason, when another program holds the device.
+  std::optional<PortBusy> heldBy;
   std::function<void()> onOpen;  // runs while the port is being opened
   // The device: the answer to one written frame (empty: silence).
   std::function<QByteArray(const QByteArray&)> device;

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-RootOwnedTerminal::RootOwnedTerminal() {
+RootOwnedTerminal::RootOwnedTerminal(GroupAccess access) {
   if (geteuid() != 0) {
     m_skipReason = QStringLiteral("needs root to make a device an unprivileged user cannot open");
     return;
@@ -18,6 +18,21 @@ RootOwnedTerminal::RootOwnedTerminal() {
     return;
   }
   m_device = QString::fromLocal8Bit(name);
+  // The group of serial adapters, or that of terminals: a pseudo-terminal's own group may
+  // be root's in a container.
+  const struct group* adapters = getgrnam("dialout");
+  if (!adapters) adapters = getgrnam("tty");
+  if (access == GroupAccess::ReadWrite && !adapters) {
+    m_failure = QStringLiteral("no group \"dialout\" or \"tty\" to give the device to");
+    return;
+  }
+  const gid_t gid = access == GroupAccess::ReadWrite ? adapters->gr_gid : 0;
+  const bool owned =
+      chown(name, 0, gid) == 0 && chmod(name, access == GroupAccess::ReadWrite ? 0660 : 0600) == 0;
+  if (!owned) {
+    m_failure = m_device + QStringLiteral(": ") + qt_error_string(errno);
+    return;
+  }
   struct stat info {};
   if (stat(name, &info) != 0) {
     m_failure = m_device + QStringLiteral(": ") + qt_error_string(errno);

@@ -6,7 +6,11 @@
 // not open it, as an operator outside the "dialout" group may not open a serial adapter.
 class RootOwnedTerminal {
  public:
-  RootOwnedTerminal();
+  // What the device's group may do: read and write (mode 0660, like an adapter of the
+  // "dialout" group), or nothing (mode 0600 and root's group, where no group helps).
+  enum class GroupAccess { ReadWrite, None };
+
+  explicit RootOwnedTerminal(GroupAccess access = GroupAccess::ReadWrite);
   ~RootOwnedTerminal();
   RootOwnedTerminal(const RootOwnedTerminal&) = delete;
   RootOwnedTerminal& operator=(const RootOwnedTerminal&) = delete;

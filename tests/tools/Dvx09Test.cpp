@@ -1,11 +1,14 @@
 #include "config/FormatKonfigurace.h"
 #include "files/KontrolniSoucet.h"
+#include "platform/QtSerialPort.h"
 #include "print/TextyTisku.h"
 #include "state/HlavniModul.h"
+#include "support/PseudoTerminal.h"
 #include "support/RootOwnedTerminal.h"
 #include "support/SimulatorProcess.h"
 #include "support/UnprivilegedUser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -440,6 +443,26 @@ TEST_F(Dvx09Test, PortDeniedToTheOperatorNamesItsGroup) {
                              terminal.group() + QLatin1Char('"')))
       << chyby.toStdString();
   EXPECT_EQ(chyby.count(QLatin1Char('\n')), 1);
+}
+
+// A port another program holds (here the test, by the port's lock) is said to be held, in
+// Czech, not with Qt's English permission error.
+TEST_F(Dvx09Test, PortHeldByAnotherProgramSaysWho) {
+  const PseudoTerminal terminal;
+  ASSERT_TRUE(terminal.failure().isEmpty()) << qPrintable(terminal.failure());
+  QtSerialPort drzitel;
+  drzitel.setPortName(terminal.device());
+  ASSERT_TRUE(drzitel.open()) << qPrintable(drzitel.errorString());
+  const Beh beh =
+      spustit({QStringLiteral("upload"), QStringLiteral("-p"), terminal.device(), ukazka});
+  EXPECT_EQ(beh.kod, 3);
+  EXPECT_EQ(beh.chyby, QStringLiteral("dvx09: Při inicializaci sériového portu ") +
+                           terminal.device() + QStringLiteral(" došlo k chybě - Zařízení \"") +
+                           terminal.device() +
+                           QStringLiteral("\" právě používá jiný program (test_dvx09, PID ") +
+                           QString::number(QCoreApplication::applicationPid()) +
+                           QStringLiteral(") - ukončete ho nebo v něm port zavřete a zkuste to "
+                                          "znovu !\n"));
 }
 
 // The system's reason in a file message is Qt's, which the window shows in Czech; the tool

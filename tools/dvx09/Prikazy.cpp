@@ -5,6 +5,7 @@
 #include "Vypis.h"
 #include "config/KonfiguracniSoubor.h"
 #include "config/ZpravyKonfigurace.h"
+#include "device/ChybaPortu.h"
 #include "device/NazevPortu.h"
 #include "device/OvereniProgramu.h"
 #include "device/PrenosDat.h"
@@ -68,11 +69,16 @@ bool otestovatPort(ProstrediNastroje& p, SerialPort& port, const Port& vybrany) 
   const QString kde = vybrany.umisteni == vybrany.nazev
                           ? QString()
                           : QStringLiteral(" (") + vybrany.umisteni + QLatin1Char(')');
-  QString radek = QStringLiteral("Při inicializaci sériového portu ") + vybrany.nazev + kde +
-                  QStringLiteral(" došlo k chybě: ") + port.errorString() + QStringLiteral(" !");
-  if (const std::optional<PortAccessDenied> odepreno = port.accessDenied())
-    radek += QLatin1Char(' ') + TextOdeprenehoPristupu(*odepreno);
-  nahlasit(p, radek);
+  const QString uvod = QStringLiteral("Při inicializaci sériového portu ") + vybrany.nazev + kde +
+                       QStringLiteral(" došlo k chybě");
+  const std::optional<QString> vysvetleni = VysvetleniChybyPortu(port);
+  // Qt words a port held by another program as an English permission error, which the
+  // explaining line says better.
+  if (port.busy())
+    nahlasit(p, uvod + QStringLiteral(" - ") + *vysvetleni);
+  else
+    nahlasit(p, uvod + QStringLiteral(": ") + port.errorString() + QStringLiteral(" !") +
+                    (vysvetleni ? QLatin1Char(' ') + *vysvetleni : QString()));
   return false;
 }
 

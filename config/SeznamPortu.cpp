@@ -1,0 +1,91 @@
+#include "config/SeznamPortu.h"
+
+#include "config/PopisPortu.h"
+#include "device/ChybaPortu.h"
+#include "device/NazevPortu.h"
+#include "platform/ProgramDirectory.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr int PocetPortu = 9;
+
+// The same device, whatever link or name leads to it.
+QString klic(const QString& cesta) {
+  const QString kanonicka = QFileInfo(cesta).canonicalFilePath();
+  return kanonicka.isEmpty() ? cesta : kanonicka;
+}
+
+}  // namespace
+
+QString TextStavuPortu(StavPortu stav) {
+  switch (stav) {
+    case StavPortu::Pripraven: return QStringLiteral("připraven");
+    case StavPortu::BezOpravneni: return QStringLiteral("bez oprávnění");
+    case StavPortu::Obsazen: return QStringLiteral("obsazen");
+    case StavPortu::Odpojen: return QStringLiteral("odpojen");
+  }
+  return {};
+}
+
+QString UsbIdentifikace(const SerialAdapter& adapter) {
+  if (!adapter.vendorId || !adapter.productId) return {};
+  auto hex = [](quint16 cislo) { return QStringLiteral("%1").arg(cislo, 4, 16, QLatin1Char('0')); };
+  return hex(*adapter.vendorId) + QLatin1Char(':') + hex(*adapter.productId);
+}
+
+std::vector<RadekPortu> SeznamPortu(SerialAdapters& adaptery, const ProgramDirectory& adresar,
+                                    const QString& adresarZarizeni) {
+  std::vector<RadekPortu> radky;
+  for (const SerialAdapter& adapter : adaptery.list()) {
+    RadekPortu radek{adapter};
+    if (const auto odepreno = adaptery.accessDenied(adapter.device)) {
+      radek.stav = StavPortu::BezOpravneni;
+      radek.vysvetleni = TextOdeprenehoPristupu(*odepreno);
+    } else if (const auto obsazeno = adaptery.holder(adapter.device)) {
+      radek.stav = StavPortu::Obsazen;
+      radek.vysvetleni = TextObsazenehoPortu(*obsazeno);
+    }
+    radky.push_back(radek);
+  }
+
+  for (int cislo = 1; cislo <= PocetPortu; ++cislo) {
+    const QString nazev = NazevPortu(cislo);
+    const QString umisteni = klic(UmisteniPortu(cislo, adresar, adresarZarizeni));
+    auto radek = std::find_if(radky.begin(), radky.end(), [&](const RadekPortu& r) {
+      return klic(r.adapter.device) == umisteni;
+    });
+    if (radek != radky.end()) {
+      radek->porty.append(nazev);
+      continue;
+    }
+    // A link of the operator's whose adapter is unplugged: shown, so that the binding is
+    // not forgotten. A default device that is missing is no binding.
+    const QFileInfo odkaz(adresar.filePath(nazev));
+    if (!odkaz.isSymLink() || odkaz.exists()) continue;
+    const QString cil = odkaz.symLinkTarget();
+    radek = std::find_if(radky.begin(), radky.end(), [&](const RadekPortu& r) {
+      return r.stav == StavPortu::Odpojen && r.adapter.device == cil;
+    });
+    if (radek == radky.end()) {
+      RadekPortu odpojeny;
+      odpojeny.adapter.device = cil;
+      odpojeny.stav = StavPortu::Odpojen;
+      radky.push_back(odpojeny);
+      radek = radky.end() - 1;
+    }
+    radek->porty.append(nazev);
+  }
+  return radky;
+}
+
+std::vector<PrirazeniCom> PrirazeniPortu(const ProgramDirectory& adresar, int vybranyPort,
+                                         const QString& adresarZarizeni) {
+  std::vector<PrirazeniCom> prirazeni;
+  for (int cislo = 1; cislo <= PocetPortu; ++cislo)
+    prirazeni.push_back(PrirazeniCom{cislo, PopisPortu(cislo, adresar, adresarZarizeni),
+                                     QFileInfo(adresar.filePath(NazevPortu(cislo))).isSymLink(),
+                                     cislo == vybranyPort});
+  return prirazeni;
+}
