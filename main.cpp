@@ -6,6 +6,7 @@
 #include "platform/OnDemandPrinters.h"
 #include "platform/QtBusyPointer.h"
 #include "platform/QtFileDialogs.h"
+#include "platform/QtListDialogs.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/QtSerialPort.h"
 #include "platform/Random.h"
@@ -43,13 +44,15 @@ int main(int argc, char* argv[]) {
                             NazevProduktu);
   QtSerialPortFactory porty;
   SystemSerialAdapters adaptery;
+  QtListDialogs seznamy;
 
   HlavniOkno okno(modul,
                   Prostredi{zpravy, busy, adresar, random, clock, soubory, dialogySouboru, tiskarny,
-                            porty, adaptery},
+                            porty, adaptery, seznamy},
                   app.devicePixelRatio());
   zpravy.setOwner(&okno);
   dialogySouboru.setOwner(&okno);
+  seznamy.setOwner(&okno);
   okno.nacist();
   okno.show();
   return app.exec();

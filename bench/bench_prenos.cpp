@@ -10,6 +10,7 @@
 #include "platform/ProgramDirectory.h"
 #include "platform/Prostredi.h"
 #include "platform/QtFileDialogs.h"
+#include "platform/QtListDialogs.h"
 #include "platform/QtPrinters.h"
 #include "platform/QtSerialPort.h"
 #include "platform/Random.h"
@@ -57,8 +58,10 @@ void BM_Prenos(benchmark::State& state) {
   QtPrinters tiskarny(NazevProduktu);
   QtSerialPortFactory porty;
   SystemSerialAdapters adaptery;
+  QtListDialogs seznamy;
   const Prostredi prostredi{zpravy,  busy,           programovyAdresar, random, clock,
-                            soubory, dialogySouboru, tiskarny,          porty,  adaptery};
+                            soubory, dialogySouboru, tiskarny,          porty,  adaptery,
+                            seznamy};
 
   HlavniModul modul;
   NastavitVychoziOdpaly(modul.odpaly);

@@ -4,8 +4,10 @@
 #include "files/ProgramNaDisku.h"
 #include "platform/BusyPointer.h"
 #include "platform/FileDialogs.h"
+#include "platform/ListDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Prostredi.h"
+#include "state/Aplikace.h"
 #include "state/OknoPrikazu.h"
 
 void OtevritProgramZDisku(OknoPrikazu& okno, Prostredi& prostredi) {
@@ -15,12 +17,29 @@ void OtevritProgramZDisku(OknoPrikazu& okno, Prostredi& prostredi) {
   if (!cesta) return;
 
   Odpaly& odpaly = okno.modul().odpaly;
+  // A show script for several devices: the operator chooses the module to load.
+  const VyberModulu vyber = [&](const std::vector<ModulSkriptu>& moduly) -> std::optional<int> {
+    if (moduly.size() == 1) return 0;
+    QStringList polozky;
+    for (const ModulSkriptu& modul : moduly) polozky.append(PopisModulu(modul));
+    // The file has been read; the list waits for the operator, not for the disk.
+    prostredi.busy.restore();
+    const std::optional<int> volba = prostredi.seznamy.choose(
+        TitulekZpravy(QStringLiteral(" - výběr modulu")),
+        QStringLiteral("Soubor ") + VUvozovkach(*cesta) +
+            QStringLiteral(" obsahuje programy pro více modulů. Vyberte modul, jehož odpaly "
+                           "se mají načíst:"),
+        polozky);
+    prostredi.busy.show();
+    return volba;
+  };
   VysledekCteni vysledek;
   for (;;) {
     {
       BusyPointerGuard busy(prostredi.busy);
-      vysledek = NacistProgram(prostredi.soubory, *cesta, odpaly);
+      vysledek = NacistProgram(prostredi.soubory, *cesta, odpaly, vyber);
     }
+    if (vysledek.zruseno) return;
     if (!vysledek.chyba) break;
     // The file is closed by now; Yes reads it again from its start.
     if (prostredi.zpravy.show(ZpravaChybyCteniProgramu(*vysledek.chyba, *cesta)) != Answer::Yes) {

@@ -5,8 +5,12 @@
 
 VysledekCteni NacistProgram(FileSystem& soubory, const QString& cesta, Odpaly& odpaly,
                             const VyberModulu& vyber) {
-  if (FormatSouboruProgramu(cesta) == FormatSouboru::Csv)
-    return NacistProgramCsv(soubory, cesta, odpaly, vyber);
+  return NacistProgram(soubory, cesta, FormatSouboruProgramu(cesta), odpaly, vyber);
+}
+
+VysledekCteni NacistProgram(FileSystem& soubory, const QString& cesta, FormatSouboru format,
+                            Odpaly& odpaly, const VyberModulu& vyber) {
+  if (format == FormatSouboru::Csv) return NacistProgramCsv(soubory, cesta, odpaly, vyber);
   VysledekCteni vysledek;
   vysledek.chyba = NacistPolozkyProgramu(soubory, cesta, odpaly);
   return vysledek;

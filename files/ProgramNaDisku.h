@@ -20,6 +20,9 @@
 // that names modules asks `vyber` for the one to load.
 VysledekCteni NacistProgram(FileSystem& soubory, const QString& cesta, Odpaly& odpaly,
                             const VyberModulu& vyber = {});
+// The same in a known format, whatever the name: for a stream without a name.
+VysledekCteni NacistProgram(FileSystem& soubory, const QString& cesta, FormatSouboru format,
+                            Odpaly& odpaly, const VyberModulu& vyber = {});
 
 // The notice that lists every rounded time: the time in the file and what it became.
 QString TextZaokrouhleni(const std::vector<ZaokrouhlenyCas>& zaokrouhlene, const QString& cesta);

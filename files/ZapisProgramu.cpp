@@ -11,12 +11,17 @@ std::optional<ChybaZapisu> ZapsatProgram(FileSystem& soubory, const QString& ces
   FileError chyba;
   const std::unique_ptr<FileWriter> soubor = soubory.openForWriting(cesta, chyba);
   if (!soubor) return ChybaZapisu{FazeZapisu::Vytvareni, chyba};
-  const QByteArrayList radky = FormatSouboruProgramu(cesta) == FormatSouboru::Csv
-                                   ? RadkySouboruCsv(odpaly)
-                                   : RadkySouboruProgramu(odpaly);
+  return ZapsatProgram(*soubor, FormatSouboruProgramu(cesta), odpaly);
+}
+
+std::optional<ChybaZapisu> ZapsatProgram(FileWriter& soubor, FormatSouboru format,
+                                         const Odpaly& odpaly) {
+  FileError chyba;
+  const QByteArrayList radky =
+      format == FormatSouboru::Csv ? RadkySouboruCsv(odpaly) : RadkySouboruProgramu(odpaly);
   for (const QByteArray& radek : radky)
-    if (!soubor->write(radek, chyba)) return ChybaZapisu{FazeZapisu::Zapis, chyba};
-  if (!soubor->commit(chyba)) return ChybaZapisu{FazeZapisu::Zapis, chyba};
+    if (!soubor.write(radek, chyba)) return ChybaZapisu{FazeZapisu::Zapis, chyba};
+  if (!soubor.commit(chyba)) return ChybaZapisu{FazeZapisu::Zapis, chyba};
   return std::nullopt;
 }
 

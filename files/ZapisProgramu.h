@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/FormatSouboru.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBoxes.h"
 #include "state/HlavniModul.h"
@@ -19,6 +20,12 @@ struct ChybaZapisu {
 // lines are written: after a failure the previous file is as it was and no partial file
 // is left.
 std::optional<ChybaZapisu> ZapsatProgram(FileSystem& soubory, const QString& cesta,
+                                         const Odpaly& odpaly);
+
+// The same into a file already opened for writing, in `format`: for a front end that opens
+// the file before the program is known, so that a file that cannot be written is found out
+// before the device is read.
+std::optional<ChybaZapisu> ZapsatProgram(FileWriter& soubor, FormatSouboru format,
                                          const Odpaly& odpaly);
 
 // What went wrong, as one sentence naming the file: the first line of the retry question,

@@ -4,6 +4,7 @@ class BusyPointer;
 class Clock;
 class FileDialogs;
 class FileSystem;
+class ListDialogs;
 class MessageBoxes;
 class Printers;
 class ProgramDirectory;
@@ -24,4 +25,5 @@ struct Prostredi {
   Printers& tiskarny;
   SerialPortFactory& porty;
   SerialAdapters& adaptery;
+  ListDialogs& seznamy;  // the choice of a show script's module
 };

@@ -25,7 +25,7 @@ class KonfiguraceUzivateleTest : public ::testing::Test {
     const Prostredi prostredi{platform.zpravy,         platform.busy,     adresar,
                               platform.random,         platform.clock,    platform.soubory,
                               platform.dialogySouboru, platform.tiskarny, platform.porty,
-                              platform.adaptery};
+                              platform.adaptery,       platform.seznamy};
     return NactiKonfiguraci(modul, prostredi);
   }
 

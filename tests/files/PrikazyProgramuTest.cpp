@@ -396,4 +396,59 @@ TEST_F(PrikazyProgramuTest, RefusedTableNamesTheFileAndTheLineAndLeavesTheProgra
   EXPECT_EQ(platform.zpravy.shown().front().icon, MessageBox::Icon::Exclamation);
 }
 
+// A show for three devices: the operator chooses the module in a list; Storno changes
+// nothing; the chosen module's pin outside 1 to 24 is refused with its line.
+TEST_F(PrikazyProgramuTest, ScriptOfSeveralModulesLoadsTheChosenOne) {
+  zapsat(
+      "Event Time,Module,Pin,Effect Name\r\n"
+      "0:02.00,1,1,Peony\r\n0:01.00,10-1,1,Comet\r\n0:03.00,10-1,2,Cake\r\n"
+      "0:04.00,B,30,Mine\r\n",
+      QStringLiteral("show.csv"));
+  const QStringList predtim = zobrazeneOdpaly();
+  platform.dialogySouboru.expectOpen(cesta(QStringLiteral("show.csv")));
+  platform.seznamy.expectChoice(std::nullopt);
+  otevrit();
+  ASSERT_EQ(platform.seznamy.shown().size(), 1u);
+  const FakeListDialogs::Shown& seznam = platform.seznamy.shown().front();
+  EXPECT_EQ(seznam.title, kTitulek + QStringLiteral(" - výběr modulu"));
+  EXPECT_EQ(seznam.items, (QStringList{QStringLiteral("Modul 1: 1 odpal, 00:02:00 až 00:02:00"),
+                                       QStringLiteral("Modul 10-1: 2 odpaly, 00:01:00 až 00:03:00"),
+                                       QStringLiteral("Modul B: 1 odpal, 00:04:00 až 00:04:00")}));
+  EXPECT_EQ(zobrazeneOdpaly(), predtim);
+  EXPECT_EQ(platform.busy.depth, 0);
+
+  platform.dialogySouboru.expectOpen(cesta(QStringLiteral("show.csv")));
+  platform.seznamy.expectChoice(1);
+  otevrit();
+  QStringList ocekavane{"00=000000", "01=000100", "02=000300"};
+  for (int k = 3; k < PocetRadku; ++k) ocekavane.append(CisloOdpalu(k) + QStringLiteral("=------"));
+  EXPECT_EQ(zobrazeneOdpaly(), ocekavane);
+  EXPECT_TRUE(ukazuje(2, QStringLiteral("000300")));
+
+  platform.dialogySouboru.expectOpen(cesta(QStringLiteral("show.csv")));
+  platform.seznamy.expectChoice(2);
+  platform.zpravy.expectBox(
+      QStringLiteral("Došlo k chybě při načítání souboru \"") + cesta(QStringLiteral("show.csv")) +
+          QStringLiteral("\" na řádku 5 - neznámé číslo odpalu \"30\" (dovoleno je 1 až 24 nebo "
+                         "SQ) !\r") +
+          kRadekChybyAplikace.arg(114) +
+          QStringLiteral("\rChcete zkusit otevřít tento soubor znovu ?"),
+      kTitulek + QStringLiteral(" - chyba při načítání souboru"), Answer::No);
+  platform.zpravy.expectBox(
+      QStringLiteral("Při načítání programu došlo k chybě a program nebyl načten !"),
+      kTitulek + QStringLiteral(" - program nebyl načten"), Answer::Ok);
+  otevrit();
+  EXPECT_TRUE(platform.zpravy.allAnswered());
+  EXPECT_EQ(zobrazeneOdpaly(), ocekavane);
+}
+
+// One module loads as any table: no list.
+TEST_F(PrikazyProgramuTest, ScriptOfOneModuleLoadsWithoutAList) {
+  zapsat("Rail,Pin,Time\r\n1,1,0:02.00\r\n", QStringLiteral("jeden.csv"));
+  platform.dialogySouboru.expectOpen(cesta(QStringLiteral("jeden.csv")));
+  otevrit();
+  EXPECT_TRUE(platform.seznamy.shown().empty());
+  EXPECT_EQ(modul.odpaly[1].time.live, QStringLiteral("000200"));
+}
+
 }  // namespace

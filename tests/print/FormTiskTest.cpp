@@ -295,8 +295,9 @@ TEST_F(FormTiskTest, CommandWithoutThePrintingModuleNamesItAndOpensNoDialog) {
   QTemporaryDir slozkaProgramu;
   OnDemandPrinters tiskarny({slozkaProgramu.path()}, NazevProduktu);
   FakePlatform& p = platform;
-  HlavniOkno bezModulu(modul, Prostredi{p.zpravy, p.busy, p.adresar, p.random, p.clock, p.soubory,
-                                        p.dialogySouboru, tiskarny, p.porty, p.adaptery});
+  HlavniOkno bezModulu(
+      modul, Prostredi{p.zpravy, p.busy, p.adresar, p.random, p.clock, p.soubory, p.dialogySouboru,
+                       tiskarny, p.porty, p.adaptery, p.seznamy});
   const QString modulTisku =
       QDir(slozkaProgramu.path()).filePath(OnDemandPrinters::moduleFileName());
   platform.zpravy.expectBox(

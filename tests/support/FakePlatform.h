@@ -5,6 +5,7 @@
 #include "platform/Prostredi.h"
 #include "platform/Random.h"
 #include "support/FakeFileDialogs.h"
+#include "support/FakeListDialogs.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/FakeSerialAdapters.h"
 #include "support/FakeSerialPort.h"
@@ -61,9 +62,10 @@ struct FakePlatform {
   FakePrinters tiskarny;
   FakeSerialPortFactory porty;
   FakeSerialAdapters adaptery;
+  FakeListDialogs seznamy;
 
   Prostredi prostredi() {
-    return Prostredi{zpravy,  busy,           adresar,  random, clock,
-                     soubory, dialogySouboru, tiskarny, porty,  adaptery};
+    return Prostredi{zpravy,         busy,     adresar, random,   clock,  soubory,
+                     dialogySouboru, tiskarny, porty,   adaptery, seznamy};
   }
 };

@@ -20,10 +20,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
+#include <utility>
 
 #include <grp.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +37,7 @@ struct Beh {
   int kod = -1;
   QString vystup;
   QString chyby;
+  QByteArray data;  // standard output as it came
 };
 
 // dvx09 as a process, copied into a folder of its own, where it looks for the configuration
@@ -50,16 +54,20 @@ class Dvx09Test : public ::testing::Test {
 
   QString cesta(const QString& jmeno) const { return QDir(adresar.path()).filePath(jmeno); }
 
+  // `vstup` and `vystup` name files for standard input and output, empty for pipes;
   // `priprava` runs in the child between its fork and dvx09's start (say, to lower a limit).
-  Beh spustit(const QStringList& argumenty, const std::function<void()>& priprava = {}) {
+  Beh spustit(const QStringList& argumenty, const QString& vstup = {}, const QString& vystup = {},
+              const std::function<void()>& priprava = {}) {
     QProcess proces;
     if (priprava) proces.setChildProcessModifier(priprava);
     proces.setWorkingDirectory(adresar.path());
+    if (!vstup.isEmpty()) proces.setStandardInputFile(vstup);
+    if (!vystup.isEmpty()) proces.setStandardOutputFile(vystup);
     proces.start(cesta(QStringLiteral("dvx09")), argumenty);
     EXPECT_TRUE(proces.waitForFinished(60000)) << argumenty.join(' ').toStdString();
+    const QByteArray data = proces.readAllStandardOutput();
     return Beh{proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1,
-               QString::fromUtf8(proces.readAllStandardOutput()),
-               QString::fromUtf8(proces.readAllStandardError())};
+               QString::fromUtf8(data), QString::fromUtf8(proces.readAllStandardError()), data};
   }
 
   // The device on a pseudo-terminal, linked as COM3 in the tool's folder.
@@ -218,6 +226,21 @@ TEST_F(Dvx09Test, WrongUsageEndsWithCode1AndTheUsage) {
        "časový limit musí být 1 až 60 sekund, zadáno: 0"},
       {{QStringLiteral("show"), QStringLiteral("--barva")}, "neznámá volba --barva"},
       {{QStringLiteral("download"), QStringLiteral("-o")}, "za volbou -o chybí hodnota"},
+      {{QStringLiteral("show"), QStringLiteral("a.d09"), QStringLiteral("--timeout"),
+        QStringLiteral("5")},
+       "volba --timeout nemá smysl u příkazu show"},
+      // The version never stands in for a command, which would then do nothing and succeed.
+      {{QStringLiteral("-v")}, "neznámá volba -v"},
+      {{QStringLiteral("upload"), QStringLiteral("-v"), QStringLiteral("a.d09")},
+       "neznámá volba -v"},
+      {{QStringLiteral("upload"), QStringLiteral("--version"), QStringLiteral("a.d09")},
+       "volba --version se zadává samotná"},
+      {{QStringLiteral("show"), QStringLiteral("-"), QStringLiteral("--format"),
+        QStringLiteral("pdf")},
+       "neznámý formát pdf (d09 nebo csv)"},
+      {{QStringLiteral("show"), QStringLiteral("a.csv"), QStringLiteral("--format"),
+        QStringLiteral("d09")},
+       "volba --format platí jen pro program na standardním vstupu nebo výstupu (-)"},
   };
   for (const auto& pripad : pripady) {
     const Beh beh = spustit(pripad.argumenty);
@@ -226,15 +249,79 @@ TEST_F(Dvx09Test, WrongUsageEndsWithCode1AndTheUsage) {
     EXPECT_EQ(beh.vystup, QString()) << jak;
     EXPECT_TRUE(beh.chyby.startsWith(QStringLiteral("dvx09: ") + QString::fromUtf8(pripad.duvod)))
         << jak << ": " << beh.chyby.toStdString();
-    EXPECT_TRUE(beh.chyby.contains(QStringLiteral("Použití: dvx09 PŘÍKAZ"))) << jak;
+    // The usage of the command named, else a pointer to the whole help.
+    EXPECT_TRUE(beh.chyby.contains(QStringLiteral("\n\nPoužití: dvx09 ") +
+                                   (pripad.argumenty.isEmpty() ||
+                                            pripad.argumenty[0].startsWith(QLatin1Char('-')) ||
+                                            pripad.argumenty[0] == QLatin1String("nahraj")
+                                        ? QStringLiteral("PŘÍKAZ")
+                                        : pripad.argumenty[0])))
+        << jak << ": " << beh.chyby.toStdString();
   }
 
-  const Beh napoveda = spustit({QStringLiteral("--help")});
-  EXPECT_EQ(napoveda.kod, 0);
-  EXPECT_TRUE(napoveda.vystup.startsWith(QStringLiteral("Použití: dvx09 PŘÍKAZ")));
   const Beh verze = spustit({QStringLiteral("--version")});
   EXPECT_EQ(verze.kod, 0);
   EXPECT_TRUE(verze.vystup.startsWith(QStringLiteral("dvx09 (Vovidaridid DVX09) verze 2.0.")));
+}
+
+// --help tells what an operator needs without the manual: every option with its long name,
+// where this copy looks for the configuration file, how COMn finds its device, and why a
+// firing at 00:00:00 always differs; COMMAND --help gives that command's usage alone.
+TEST_F(Dvx09Test, HelpNamesEveryOptionTheConfigurationAndThePorts) {
+  const Beh napoveda = spustit({QStringLiteral("--help")});
+  EXPECT_EQ(napoveda.kod, 0);
+  EXPECT_TRUE(napoveda.vystup.startsWith(QStringLiteral("Použití: dvx09 PŘÍKAZ")));
+  for (const char* text :
+       {"--port", "--output", "--vystup", "--timeout", "--cas-limit", "--verify", "--format",
+        "-q, --quiet", "-h, --help", "--version", "/dev/ttyUSB(n-1)", "/dev/ttyACM(n-1)",
+        "/dev/ttyS(n-1)", "~/.config/vovidaridid-dvx09", "00:00:00", "130", "143"})
+    EXPECT_TRUE(napoveda.vystup.contains(QString::fromUtf8(text))) << text;
+  EXPECT_TRUE(napoveda.vystup.contains(QStringLiteral("\n  ") + cesta(NazevSouboruKonfigurace) +
+                                       QLatin1Char('\n')))
+      << napoveda.vystup.toStdString();
+  for (const QString& radek : napoveda.vystup.split(QLatin1Char('\n')))
+    EXPECT_LE(radek.size(), 79) << radek.toStdString();
+
+  const Beh upload = spustit({QStringLiteral("upload"), QStringLiteral("--help")});
+  EXPECT_EQ(upload.kod, 0);
+  EXPECT_EQ(upload.chyby, QString());
+  EXPECT_TRUE(upload.vystup.startsWith(QStringLiteral("Použití: dvx09 upload ")));
+  EXPECT_TRUE(upload.vystup.contains(QStringLiteral("--verify")));
+  EXPECT_FALSE(upload.vystup.contains(QStringLiteral("--output")));
+  const Beh verify = spustit({QStringLiteral("verify"), QStringLiteral("-h")});
+  EXPECT_TRUE(verify.vystup.contains(QStringLiteral("00:00:00"))) << verify.vystup.toStdString();
+
+  // The manual page lists the same options by the same long names.
+  const QString manual = QString::fromUtf8(obsah(QStringLiteral(DVX09_MANUAL)));
+  ASSERT_FALSE(manual.isEmpty());
+  for (const char* volba : {"port", "output", "vystup", "timeout", "cas-limit", "verify", "format",
+                            "quiet", "help", "version"})
+    EXPECT_TRUE(
+        manual.contains(QStringLiteral("\\-\\-") + QString::fromUtf8(volba).replace(
+                                                       QStringLiteral("-"), QStringLiteral("\\-"))))
+        << volba;
+  for (const char* text :
+       {"/dev/ttyUSB(", "/dev/ttyACM(", "/dev/ttyS(", "00:00:00", "XDG_CONFIG_HOME"})
+    EXPECT_TRUE(manual.contains(QString::fromUtf8(text))) << text;
+}
+
+// An output that is the input itself, by its name or through a link, would replace the
+// program with what is made of it.
+TEST_F(Dvx09Test, OutputThatIsTheInputIsRefused) {
+  const QString odkaz = cesta(QStringLiteral("odkaz.d09"));
+  ASSERT_TRUE(QFile::link(ukazka, odkaz));
+  const QByteArray puvodni = obsah(ukazka);
+  for (const QStringList& argumenty :
+       {QStringList{QStringLiteral("print"), ukazka, QStringLiteral("-o"), ukazka},
+        QStringList{QStringLiteral("print"), ukazka, QStringLiteral("--output"), odkaz},
+        QStringList{QStringLiteral("convert"), odkaz, ukazka}}) {
+    const Beh beh = spustit(argumenty);
+    EXPECT_EQ(beh.kod, 1) << argumenty.join(' ').toStdString();
+    EXPECT_TRUE(beh.chyby.startsWith(QStringLiteral("dvx09: výstup \"")))
+        << beh.chyby.toStdString();
+    EXPECT_TRUE(beh.chyby.contains(QStringLiteral("je týž soubor jako vstup")));
+  }
+  EXPECT_EQ(obsah(ukazka), puvodni);
 }
 
 // Without -p the port and the line come from the program's configuration file.
@@ -242,7 +329,7 @@ TEST_F(Dvx09Test, DownloadReadsTheDeviceOnTheConfiguredPortIntoAFile) {
   zapsatKonfiguraci(QStringLiteral("3"), QStringLiteral("2"));
   spustitSimulator({QStringLiteral("--program"), ukazka});
   const QString stazeny = cesta(QStringLiteral("stazeny.d09"));
-  const Beh beh = spustit({QStringLiteral("download"), QStringLiteral("-o"), stazeny});
+  const Beh beh = spustit({QStringLiteral("download"), QStringLiteral("--output"), stazeny});
   EXPECT_EQ(beh.kod, 0) << beh.chyby.toStdString();
   EXPECT_EQ(beh.chyby,
             QStringLiteral("dvx09: Program byl z odpalovacího zařízení DVX09 úspěšně načten !\n"));
@@ -285,12 +372,15 @@ TEST_F(Dvx09Test, UploadStoresTheFileInTheDevice) {
   EXPECT_EQ(simulator.stop(), radkyUkazky());
   EXPECT_EQ(obsah(konfigurace), QByteArray("zcela jiny soubor\r\n"));
 
+  // --quiet leaves nothing to say after a success.
   ASSERT_TRUE(QFile::remove(konfigurace));
-  spustitSimulator();
-  EXPECT_EQ(spustit({QStringLiteral("download"), QStringLiteral("-p"), QStringLiteral("COM3"),
-                     QStringLiteral("-o"), cesta(QStringLiteral("zpet.d09"))})
-                .kod,
-            0);
+  spustitSimulator({QStringLiteral("--program"), ukazka});
+  const Beh tichy =
+      spustit({QStringLiteral("download"), QStringLiteral("-p"), QStringLiteral("COM3"),
+               QStringLiteral("-q"), QStringLiteral("-o"), cesta(QStringLiteral("zpet.d09"))});
+  EXPECT_EQ(tichy.kod, 0);
+  EXPECT_EQ(tichy.chyby, QString());
+  EXPECT_EQ(obsah(cesta(QStringLiteral("zpet.d09"))), obsah(ukazka));
   EXPECT_FALSE(QFile::exists(konfigurace));
 }
 
@@ -356,12 +446,15 @@ TEST_F(Dvx09Test, UploadWithVerifyReadsTheDeviceBack) {
 TEST_F(Dvx09Test, DeviceFailureEndsWithCode3AndNoFile) {
   const struct {
     QStringList volby;
+    const char* limit;
     const char* chyba;
   } pripady[] = {
       {{QStringLiteral("--ticho"), QStringLiteral("1")},
+       "--cas-limit",
        "dvx09: Při načítání dat s odpaly vypršel časový limit a program nedostal od zařízení "
        "požadovanou odpověď !\n"},
       {{QStringLiteral("--spatny-soucet"), QStringLiteral("4")},
+       "--timeout",
        "dvx09: Při načítání dat s odpaly došlo k chybě - byl vrácen řetězec s neplatným "
        "kontrolním součtem !\n"},
   };
@@ -369,7 +462,7 @@ TEST_F(Dvx09Test, DeviceFailureEndsWithCode3AndNoFile) {
     spustitSimulator(pripad.volby);
     const QString stazeny = cesta(QStringLiteral("stazeny.d09"));
     const Beh beh = spustit({QStringLiteral("download"), QStringLiteral("-p"),
-                             cesta(QStringLiteral("COM3")), QStringLiteral("--cas-limit"),
+                             cesta(QStringLiteral("COM3")), QString::fromUtf8(pripad.limit),
                              QStringLiteral("1"), QStringLiteral("-o"), stazeny});
     EXPECT_EQ(beh.kod, 3);
     EXPECT_EQ(beh.chyby, QString::fromUtf8(pripad.chyba));
@@ -379,23 +472,129 @@ TEST_F(Dvx09Test, DeviceFailureEndsWithCode3AndNoFile) {
 }
 
 // Ctrl+C or SIGTERM in the middle of a transfer cancels it like the window's Storno: the
-// port is closed, the operator told, nothing written.
+// port is closed, the operator told, nothing written, and the exit code is the shell's for
+// the signal.
 TEST_F(Dvx09Test, InterruptCancelsTheTransfer) {
-  spustitSimulator({QStringLiteral("--zpozdeni"), QStringLiteral("300")});
   const QString stazeny = cesta(QStringLiteral("stazeny.d09"));
-  QProcess dvx09;
-  dvx09.start(cesta(QStringLiteral("dvx09")),
-              {QStringLiteral("download"), QStringLiteral("-p"), QStringLiteral("COM3"),
-               QStringLiteral("-o"), stazeny});
-  ASSERT_NO_FATAL_FAILURE(simulator.readUntil(QStringLiteral("<- 02 02 ")));
-  dvx09.terminate();
-  ASSERT_TRUE(dvx09.waitForFinished(10000));
-  EXPECT_EQ(dvx09.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(dvx09.exitCode(), 3);
-  EXPECT_EQ(
-      QString::fromUtf8(dvx09.readAllStandardError()),
-      QStringLiteral("dvx09: Komunikace byla přerušena uživatelem, přenos nebyl dokončen !\n"));
+  const QStringList predtim = QDir(adresar.path()).entryList(QDir::Files);
+  for (const auto& [signal, kod] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+    spustitSimulator({QStringLiteral("--zpozdeni"), QStringLiteral("300")});
+    QProcess dvx09;
+    dvx09.start(cesta(QStringLiteral("dvx09")),
+                {QStringLiteral("download"), QStringLiteral("-p"), QStringLiteral("COM3"),
+                 QStringLiteral("-o"), stazeny});
+    ASSERT_NO_FATAL_FAILURE(simulator.readUntil(QStringLiteral("<- 02 02 ")));
+    ASSERT_EQ(::kill(static_cast<pid_t>(dvx09.processId()), signal), 0);
+    ASSERT_TRUE(dvx09.waitForFinished(10000));
+    EXPECT_EQ(dvx09.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(dvx09.exitCode(), kod);
+    EXPECT_EQ(
+        QString::fromUtf8(dvx09.readAllStandardError()),
+        QStringLiteral("dvx09: Komunikace byla přerušena uživatelem, přenos nebyl dokončen !\n"));
+    simulator.stop();
+  }
   EXPECT_FALSE(QFile::exists(stazeny));
+  EXPECT_EQ(QDir(adresar.path()).entryList(QDir::Files), predtim) << "no stray file";
+}
+
+// The file of a download is found unfit before the device is asked for anything.
+TEST_F(Dvx09Test, DownloadChecksItsFileBeforeTheTransfer) {
+  spustitSimulator({QStringLiteral("--program"), ukazka});
+  const QString stazeny = cesta(QStringLiteral("zadna-slozka/stazeny.d09"));
+  const Beh beh = spustit({QStringLiteral("download"), QStringLiteral("-p"), QStringLiteral("COM3"),
+                           QStringLiteral("-o"), stazeny});
+  EXPECT_EQ(beh.kod, 2);
+  EXPECT_TRUE(beh.chyby.startsWith(QStringLiteral("dvx09: Došlo k chybě při vytváření souboru \"") +
+                                   stazeny + QStringLiteral("\" ! Hlášení systému: \"")))
+      << beh.chyby.toStdString();
+  EXPECT_EQ(beh.chyby.count(QLatin1Char('\n')), 1);
+  simulator.stop();
+  EXPECT_FALSE(simulator.log().contains(QStringLiteral("<- 02 "))) << "the device was not read";
+}
+
+// A port that is not COMn is a path where the shell would find it, not under /dev.
+TEST_F(Dvx09Test, PortPathIsRelativeToTheCurrentFolder) {
+  spustitSimulator();
+  ASSERT_TRUE(QDir(adresar.path()).mkdir(QStringLiteral("bin")));
+  ASSERT_TRUE(QFile::link(QFile::symLinkTarget(cesta(QStringLiteral("COM3"))),
+                          cesta(QStringLiteral("bin/COM3"))));
+  const Beh beh =
+      spustit({QStringLiteral("upload"), QStringLiteral("-p"), QStringLiteral("bin/COM3"), ukazka});
+  EXPECT_EQ(beh.kod, 0) << beh.chyby.toStdString();
+  EXPECT_EQ(simulator.stop(), radkyUkazky());
+
+  const Beh chybi =
+      spustit({QStringLiteral("verify"), QStringLiteral("-p"), QStringLiteral("bin/COM4"), ukazka});
+  EXPECT_EQ(chybi.kod, 3);
+  EXPECT_TRUE(chybi.chyby.startsWith(QStringLiteral("dvx09: Při inicializaci sériového portu "
+                                                    "bin/COM4 (") +
+                                     cesta(QStringLiteral("bin/COM4")) + QLatin1Char(')')))
+      << chybi.chyby.toStdString();
+}
+
+// "-" is standard input or output, in the format of --format (*.d09 without it); a file
+// redirected or a pipe read alike.
+TEST_F(Dvx09Test, DashIsStandardInputAndOutput) {
+  const QString tabulka = cesta(QStringLiteral("ukazka.csv"));
+  ASSERT_EQ(spustit({QStringLiteral("convert"), ukazka, tabulka}).kod, 0);
+
+  const Beh naVystup = spustit({QStringLiteral("convert"), ukazka, QStringLiteral("-"),
+                                QStringLiteral("--format"), QStringLiteral("csv")});
+  EXPECT_EQ(naVystup.kod, 0) << naVystup.chyby.toStdString();
+  EXPECT_EQ(naVystup.data, obsah(tabulka));
+  EXPECT_EQ(spustit({QStringLiteral("convert"), tabulka, QStringLiteral("-")}).data, obsah(ukazka));
+
+  const Beh zeVstupu = spustit({QStringLiteral("show"), QStringLiteral("-")}, ukazka);
+  EXPECT_EQ(zeVstupu.kod, 0) << zeVstupu.chyby.toStdString();
+  EXPECT_EQ(zeVstupu.vystup, spustit({QStringLiteral("show"), ukazka}).vystup);
+  const QString zpet = cesta(QStringLiteral("zpet.d09"));
+  const Beh tabulkaZeVstupu = spustit({QStringLiteral("convert"), QStringLiteral("--format"),
+                                       QStringLiteral("CSV"), QStringLiteral("-"), zpet},
+                                      tabulka);
+  EXPECT_EQ(tabulkaZeVstupu.kod, 0) << tabulkaZeVstupu.chyby.toStdString();
+  EXPECT_EQ(obsah(zpet), obsah(ukazka));
+  // A table read as a *.d09 file names the stream in its message.
+  const Beh spatnyFormat = spustit({QStringLiteral("show"), QStringLiteral("-")}, tabulka);
+  EXPECT_EQ(spatnyFormat.kod, 2);
+  EXPECT_TRUE(spatnyFormat.chyby.startsWith(QStringLiteral("dvx09: \"-\": Došlo k chybě")))
+      << spatnyFormat.chyby.toStdString();
+
+  const Beh pdf =
+      spustit({QStringLiteral("print"), ukazka, QStringLiteral("-o"), QStringLiteral("-")});
+  EXPECT_EQ(pdf.kod, 0) << pdf.chyby.toStdString();
+  EXPECT_TRUE(pdf.vystup.startsWith(QStringLiteral("%PDF-")));
+
+  spustitSimulator();
+  const Beh upload =
+      spustit({QStringLiteral("upload"), QStringLiteral("-p"), QStringLiteral("COM3"),
+               QStringLiteral("-"), QStringLiteral("--verify")},
+              ukazka);
+  EXPECT_EQ(upload.kod, 0) << upload.chyby.toStdString();
+  EXPECT_EQ(simulator.stop(), radkyUkazky());
+
+  spustitSimulator({QStringLiteral("--program"), ukazka});
+  const Beh download = spustit({QStringLiteral("download"), QStringLiteral("-p"),
+                                QStringLiteral("COM3"), QStringLiteral("-o"), QStringLiteral("-"),
+                                QStringLiteral("--format"), QStringLiteral("csv")});
+  EXPECT_EQ(download.kod, 0) << download.chyby.toStdString();
+  EXPECT_EQ(download.data, obsah(tabulka));
+  simulator.stop();
+}
+
+// Data that never reached standard output are a failure, said on standard error.
+TEST_F(Dvx09Test, FailedWriteToStandardOutputEndsWithCode2) {
+  for (const QStringList& argumenty :
+       {QStringList{QStringLiteral("show"), ukazka},
+        QStringList{QStringLiteral("convert"), ukazka, QStringLiteral("-")},
+        QStringList{QStringLiteral("--help")}}) {
+    const Beh beh = spustit(argumenty, {}, QStringLiteral("/dev/full"));
+    EXPECT_EQ(beh.kod, 2) << argumenty.join(' ').toStdString();
+    EXPECT_EQ(beh.chyby.count(QLatin1Char('\n')), 1) << beh.chyby.toStdString();
+    EXPECT_TRUE(beh.chyby.startsWith(QStringLiteral("dvx09: Došlo k chybě ")))
+        << beh.chyby.toStdString();
+    EXPECT_TRUE(beh.chyby.contains(QStringLiteral(" ! Hlášení systému: \"")))
+        << beh.chyby.toStdString();
+  }
 }
 
 TEST_F(Dvx09Test, PortThatDoesNotExistEndsWithCode3) {
@@ -486,8 +685,17 @@ TEST_F(Dvx09Test, TheSystemsReasonReadsAsInTheWindow) {
                     zadnyAdresar + QStringLiteral(".pdf")}}) {
     const Beh beh = spustit(argumenty);
     EXPECT_EQ(beh.kod, 2) << argumenty.join(' ').toStdString();
-    EXPECT_TRUE(beh.chyby.contains(chybi)) << beh.chyby.toStdString();
+    // One form for every failure of the system, without the window's module and code.
+    EXPECT_TRUE(
+        beh.chyby.endsWith(QStringLiteral(" ! Hlášení systému: ") + chybi + QLatin1Char('\n')))
+        << beh.chyby.toStdString();
   }
+  const Beh port = spustit(
+      {QStringLiteral("verify"), QStringLiteral("-p"), QStringLiteral("/dev/zadny-port"), ukazka});
+  EXPECT_EQ(port.kod, 3);
+  EXPECT_EQ(port.chyby, QStringLiteral("dvx09: Při inicializaci sériového portu /dev/zadny-port "
+                                       "došlo k chybě ! Hlášení systému: ") +
+                            chybi + QLatin1Char('\n'));
 }
 
 QString spustitNastroj(const QString& program, const QStringList& argumenty) {
@@ -519,9 +727,8 @@ TEST_F(Dvx09Test, PrintWritesTheSheetAsAPdf) {
   const QString druhe = cesta(QStringLiteral("druhe.pdf"));
   const Beh bezModulu = spustit({QStringLiteral("print"), ukazka, QStringLiteral("-o"), druhe});
   EXPECT_EQ(bezModulu.kod, 2);
-  EXPECT_TRUE(bezModulu.chyby.startsWith(
-      QStringLiteral("dvx09: Tiskovou část programu se nepodařilo načíst, PDF nebylo vytvořeno (") +
-      cesta(QFileInfo(QStringLiteral(DVX09_PDF)).fileName())))
+  EXPECT_TRUE(bezModulu.chyby.startsWith(QStringLiteral("dvx09: Tiskovou část programu (") +
+                                         cesta(QFileInfo(QStringLiteral(DVX09_PDF)).fileName())))
       << bezModulu.chyby.toStdString();
   EXPECT_EQ(bezModulu.chyby.count(QLatin1Char('\n')), 1);
   EXPECT_FALSE(QFile::exists(druhe));
@@ -553,7 +760,7 @@ TEST_F(Dvx09Test, FileSizeLimitFailsTheWriteAndKeepsThePreviousFile) {
     ::chmod(QFile::encodeName(cil).constData(), 0666);
     ::chmod(QFile::encodeName(slozka).constData(), pripad.slozka);
 
-    const Beh beh = spustit({QStringLiteral("convert"), ukazka, cil}, [=] {
+    const Beh beh = spustit({QStringLiteral("convert"), ukazka, cil}, {}, {}, [=] {
       if (geteuid() == 0 &&
           (setgroups(0, nullptr) != 0 || setgid(skupina) != 0 || setuid(uzivatel) != 0))
         _exit(120);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "files/FormatSouboru.h"
+#include "platform/StandardStreams.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,16 +17,22 @@ struct Argumenty {
   QStringList soubory;          // the command's positional files, in order
   QString vystup;               // -o
   QString port;                 // -p: "COMn" or a device path; empty for the configured port
-  std::optional<int> casLimit;  // --cas-limit: the reply time-out in seconds
+  std::optional<int> casLimit;  // --timeout: the reply time-out in seconds
   bool overit = false;          // --verify
+  bool ticho = false;           // --quiet: no success line and no progress
+  // --format: how a program on standard input or output (StandardStreamName, "-") is
+  // written; a named file goes by its name.
+  FormatSouboru format = FormatSouboru::D09;
 };
 
-// What the command line asks for: a command to run, the help or the version text, or
-// nothing sensible (with the reason).
+// What the command line asks for: a command to run, the help (of one command or of the
+// tool) or the version text, or nothing sensible (with the reason, and the command whose
+// usage should follow it when one was named).
 struct RozborArgumentu {
   enum class Druh { Spustit, Napoveda, Verze, Chyba };
   Druh druh = Druh::Chyba;
   Argumenty argumenty;
+  std::optional<Prikaz> prikaz;  // for Napoveda and Chyba: the command named, if any
   QString chyba;
 };
 
@@ -35,8 +44,14 @@ RozborArgumentu RozebratArgumenty(const QStringList& argumenty);
 // range; -1 for anything else, which is taken as the path of a device.
 int CisloPortu(const QString& port);
 
-// The usage text that --help prints and wrong usage repeats.
-QString TextPouziti();
+// The text of --help: every command and option, where the configuration file is looked
+// for (`konfigurace`: where this copy finds it) and how a COMn port is found.
+QString TextPouziti(const QString& konfigurace);
+// A few lines after wrong usage that names no command.
+QString TextKratkehoPouziti();
+// The usage of one command with its options, for "dvx09 COMMAND --help" and after its
+// wrong usage.
+QString TextPouzitiPrikazu(Prikaz prikaz);
 
 // "dvx09 (Vovidaridid DVX09) verze 2.0.0"
 QString TextVerze();

@@ -3,10 +3,12 @@
 #include "Prikazy.h"
 #include "SouborProgramu.h"
 #include "TiskDoPdf.h"
+#include "Vypis.h"
 #include "platform/CzechQtTexts.h"
 #include "platform/FileSystem.h"
 #include "platform/PdfPrinter.h"
 #include "platform/Random.h"
+#include "platform/StandardStreams.h"
 #include "print/TextyTisku.h"
 #include "print/TiskProgramu.h"
 #include "state/Aplikace.h"
@@ -27,10 +29,14 @@ extern "C" Q_DECL_EXPORT int dvx09_tisknoutDoPdf(int& argc, char** argv,
   QTextStream chyby(stderr);
   const auto nahlasit = [&](const QString& radek) { chyby << "dvx09: " << radek << Qt::endl; };
 
-  QtFileSystem soubory;
+  QtFileSystem disk;
+  StandardStreamFileSystem soubory(disk);
   Odpaly odpaly;
   NastavitVychoziOdpaly(odpaly);
-  const NacteniSouboru nacteni = NacistSouborProgramu(soubory, argumenty.soubory[0], odpaly);
+  const QString& vstup = argumenty.soubory[0];
+  const NacteniSouboru nacteni = NacistSouborProgramu(
+      soubory, vstup, vstup == StandardStreamName ? argumenty.format : FormatSouboruProgramu(vstup),
+      odpaly);
   if (nacteni.chyba) {
     nahlasit(*nacteni.chyba);
     return KodUkonceni::ChybaSouboru;
@@ -44,7 +50,9 @@ extern "C" Q_DECL_EXPORT int dvx09_tisknoutDoPdf(int& argc, char** argv,
     case VysledekTisku::Vytisknuto: return KodUkonceni::Uspech;
     case VysledekTisku::NizkeRozliseni: nahlasit(ZpravaNizkeRozliseni); break;
     case VysledekTisku::Chyba:
-      nahlasit(VUvozovkach(argumenty.vystup) + QStringLiteral(": ") + ZpravaChybyTisku(chyba));
+      nahlasit(VUvozovkach(argumenty.vystup) + QStringLiteral(": ") +
+               SelhaniSystemu(QStringLiteral("Při tisku došlo k neočekávané chybě !"),
+                              chyba.description));
       break;
   }
   return KodUkonceni::ChybaSouboru;

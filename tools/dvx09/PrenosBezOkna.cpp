@@ -25,6 +25,7 @@ bool PrenosBezOkna::spustit(const QString& umisteniPortu) {
   {
     const Preruseni preruseni([this] { m_prenos.storno(); });
     if (!m_zavreno) m_smycka.exec();
+    if (m_selhal) m_signal = preruseni.signal();
   }
   smazatPrubeh();
   return !m_selhal;

@@ -21,6 +21,8 @@ class PrenosBezOkna : private OknoPrenosu, private MessageBoxes {
   // reply, the retry limit, a time-out or Ctrl+C, each already reported.
   bool spustit(const QString& umisteniPortu);
 
+  // The signal (SIGINT, SIGTERM) that cancelled the transfer, or 0.
+  int prerusenoSignalem() const { return m_signal; }
   // Timer ticks the transfer took.
   int pocetTiku() const { return m_pocetTiku; }
   // The last status line the transfer set, such as its message of success.
@@ -49,5 +51,6 @@ class PrenosBezOkna : private OknoPrenosu, private MessageBoxes {
   bool m_zavreno = false;
   bool m_selhal = false;
   bool m_radekPrubehu = false;
+  int m_signal = 0;
   QString m_napoveda;
 };

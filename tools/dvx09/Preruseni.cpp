@@ -6,14 +6,14 @@
 
 namespace {
 
-// A signal handler may do next to nothing: it writes one byte into a pipe, which the event
-// loop then reads.
+// A signal handler may do next to nothing: it writes the signal's number into a pipe, which
+// the event loop then reads.
 int g_zapis = -1;
 struct sigaction g_predchoziInt {};
 struct sigaction g_predchoziTerm {};
 
-void signal(int) {
-  const char bajt = 1;
+void naSignal(int cislo) {
+  const char bajt = static_cast<char>(cislo);
   if (g_zapis >= 0) [[maybe_unused]]
     const auto zapsano = ::write(g_zapis, &bajt, 1);
 }
@@ -26,12 +26,11 @@ Preruseni::Preruseni(std::function<void()> zrusit) : m_zrusit(std::move(zrusit))
   m_oznameni = std::make_unique<QSocketNotifier>(m_roura[0], QSocketNotifier::Read);
   QObject::connect(m_oznameni.get(), &QSocketNotifier::activated, [this] {
     char bajt = 0;
-    while (::read(m_roura[0], &bajt, 1) == 1) {
-    }
+    while (::read(m_roura[0], &bajt, 1) == 1) m_signal = bajt;
     m_zrusit();
   });
   struct sigaction akce {};
-  akce.sa_handler = signal;
+  akce.sa_handler = naSignal;
   sigemptyset(&akce.sa_mask);
   sigaction(SIGINT, &akce, &g_predchoziInt);
   sigaction(SIGTERM, &akce, &g_predchoziTerm);

@@ -11,11 +11,14 @@ class Preruseni {
  public:
   explicit Preruseni(std::function<void()> zrusit);
   ~Preruseni();
+  // The signal that came last, or 0.
+  int signal() const { return m_signal; }
   Preruseni(const Preruseni&) = delete;
   Preruseni& operator=(const Preruseni&) = delete;
 
  private:
   std::function<void()> m_zrusit;
   int m_roura[2] = {-1, -1};
+  int m_signal = 0;
   std::unique_ptr<QSocketNotifier> m_oznameni;
 };

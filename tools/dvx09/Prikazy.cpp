@@ -15,6 +15,7 @@
 #include "platform/SerialPort.h"
 #include "state/Aplikace.h"
 
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -37,15 +38,18 @@ Konfigurace nacistNastaveni(ProstrediNastroje& p) {
   const QString cesta = CestaKonfigurace(p.adresar);
   if (!p.soubory.exists(cesta)) return modul.konfigurace;
   if (const auto chyba = PrecistKonfiguraci(p.soubory, cesta, modul)) {
-    nahlasit(p, JednimRadkem(ZpravaChybyCteni(*chyba, cesta).text, false) +
-                    QStringLiteral(" Platí výchozí nastavení."));
+    // Steps 0 and 1 are the system's failures to find or open the file; the others refuse
+    // its content, and say why.
+    QString radek = PrvniRadek(ZpravaChybyCteni(*chyba, cesta).text);
+    if (chyba->Krok <= 1) radek = SelhaniSystemu(radek, chyba->popis);
+    nahlasit(p, radek + QStringLiteral(" Platí výchozí nastavení."));
     NastavitVychoziKonfiguraci(modul.konfigurace);
   }
   return modul.konfigurace;
 }
 
 struct Port {
-  QString nazev;     // as the messages name it: "COM3" or the device path
+  QString nazev;     // as the messages name it: "COM3" or the device path as given
   QString umisteni;  // what is opened
 };
 
@@ -53,7 +57,9 @@ Port vybratPort(const Argumenty& a, const Konfigurace& konfigurace,
                 const ProgramDirectory& adresar) {
   const int cislo =
       a.port.isEmpty() ? konfigurace[Polozka::Port].current.toInt() : CisloPortu(a.port);
-  if (cislo < 1) return Port{a.port, a.port};
+  // A path is where the shell would find it: the serial port alone would look a relative
+  // name up under /dev.
+  if (cislo < 1) return Port{a.port, QFileInfo(a.port).absoluteFilePath()};
   return Port{NazevPortu(cislo), UmisteniPortu(cislo, adresar)};
 }
 
@@ -77,13 +83,13 @@ bool otestovatPort(ProstrediNastroje& p, SerialPort& port, const Port& vybrany) 
   if (port.busy())
     nahlasit(p, uvod + QStringLiteral(" - ") + *vysvetleni);
   else
-    nahlasit(p, uvod + QStringLiteral(": ") + port.errorString() + QStringLiteral(" !") +
+    nahlasit(p, SelhaniSystemu(uvod + QStringLiteral(" !"), port.errorString()) +
                     (vysvetleni ? QLatin1Char(' ') + *vysvetleni : QString()));
   return false;
 }
 
 // The port and the line of the command's transfers: the settings of the program's
-// configuration file, the port of -p and the time-out of --cas-limit.
+// configuration file, the port of -p and the time-out of --timeout.
 Port pripravitLinku(ProstrediNastroje& p, const Argumenty& a, HlavniModul& modul) {
   modul.konfigurace = nacistNastaveni(p);
   if (a.casLimit) modul.konfigurace[Polozka::Timeout].current = QString::number(*a.casLimit);
@@ -91,28 +97,38 @@ Port pripravitLinku(ProstrediNastroje& p, const Argumenty& a, HlavniModul& modul
 }
 
 struct VysledekPrenosu {
-  bool uspech = false;
+  int kod = KodUkonceni::ChybaKomunikace;     // Uspech when it completed
   std::optional<ProgramPodleCisel> zarizeni;  // what a verification received
 };
 
-// One transfer in direction `smer` between `modul` and the device, reported on failure.
-VysledekPrenosu prenest(ProstrediNastroje& p, HlavniModul& modul, const Port& vybrany, int smer) {
+// One transfer in direction `smer` between `modul` and the device, reported on failure and,
+// unless the command is to be quiet, on success.
+VysledekPrenosu prenest(ProstrediNastroje& p, const Argumenty& a, HlavniModul& modul,
+                        const Port& vybrany, int smer) {
   const std::unique_ptr<SerialPort> port = p.porty.create();
   if (!otestovatPort(p, *port, vybrany)) return {};
   modul.SmerPrenosu = smer;
-  PrenosBezOkna prenos(modul, *port, p.chyby, p.chybyNaTerminal);
-  if (!prenos.spustit(vybrany.umisteni)) return {};
-  if (smer == SmerOvereni) return {prenos.prijatyProgram().has_value(), prenos.prijatyProgram()};
-  nahlasit(p, prenos.napoveda());
-  return {true, std::nullopt};
+  PrenosBezOkna prenos(modul, *port, p.chyby, p.chybyNaTerminal && !a.ticho);
+  if (!prenos.spustit(vybrany.umisteni)) {
+    // Cancelled by a signal: the shell's code for it, once the port is closed.
+    if (const int signal = prenos.prerusenoSignalem())
+      return {KodUkonceni::Preruseno(signal), std::nullopt};
+    return {};
+  }
+  if (smer == SmerOvereni) {
+    if (!prenos.prijatyProgram()) return {};
+    return {KodUkonceni::Uspech, prenos.prijatyProgram()};
+  }
+  if (!a.ticho) nahlasit(p, prenos.napoveda());
+  return {KodUkonceni::Uspech, std::nullopt};
 }
 
 // Reads the device back and lists, on standard output, every item whose time differs from
 // the live program of `modul`: "NN: soubor mm:ss:dd, zařízení mm:ss:dd", "SQ" for the
 // sequence interval.
-int overit(ProstrediNastroje& p, HlavniModul& modul, const Port& vybrany) {
-  const VysledekPrenosu prenos = prenest(p, modul, vybrany, SmerOvereni);
-  if (!prenos.uspech || !prenos.zarizeni) return KodUkonceni::ChybaKomunikace;
+int overit(ProstrediNastroje& p, const Argumenty& a, HlavniModul& modul, const Port& vybrany) {
+  const VysledekPrenosu prenos = prenest(p, a, modul, vybrany, SmerOvereni);
+  if (prenos.kod != KodUkonceni::Uspech) return prenos.kod;
   const std::vector<RozdilOdpalu> rozdily =
       PorovnatProgramy(ProgramNaObrazovce(modul.odpaly), *prenos.zarizeni);
   for (const RozdilOdpalu& rozdil : rozdily)
@@ -121,8 +137,14 @@ int overit(ProstrediNastroje& p, HlavniModul& modul, const Port& vybrany) {
   return rozdily.empty() ? KodUkonceni::Uspech : KodUkonceni::RozdilVZarizeni;
 }
 
-int nacist(ProstrediNastroje& p, const QString& cesta, HlavniModul& modul) {
-  const NacteniSouboru nacteni = NacistSouborProgramu(p.soubory, cesta, modul.odpaly);
+// How a named file is written goes by its name; standard input and output by --format.
+FormatSouboru formatSouboru(const Argumenty& a, const QString& cesta) {
+  return cesta == StandardStreamName ? a.format : FormatSouboruProgramu(cesta);
+}
+
+int nacist(ProstrediNastroje& p, const Argumenty& a, const QString& cesta, HlavniModul& modul) {
+  const NacteniSouboru nacteni =
+      NacistSouborProgramu(p.soubory, cesta, formatSouboru(a, cesta), modul.odpaly);
   if (nacteni.chyba) {
     nahlasit(p, *nacteni.chyba);
     return KodUkonceni::ChybaSouboru;
@@ -131,8 +153,17 @@ int nacist(ProstrediNastroje& p, const QString& cesta, HlavniModul& modul) {
   return KodUkonceni::Uspech;
 }
 
-int ulozit(ProstrediNastroje& p, const QString& cesta, const HlavniModul& modul) {
-  if (const auto chyba = UlozitSouborProgramu(p.soubory, cesta, modul.odpaly)) {
+int otevrit(ProstrediNastroje& p, const Argumenty& a, const QString& cesta,
+            VystupniSoubor& soubor) {
+  if (const auto chyba = soubor.otevrit(p.soubory, cesta, formatSouboru(a, cesta))) {
+    nahlasit(p, *chyba);
+    return KodUkonceni::ChybaSouboru;
+  }
+  return KodUkonceni::Uspech;
+}
+
+int zapsat(ProstrediNastroje& p, VystupniSoubor& soubor, const HlavniModul& modul) {
+  if (const auto chyba = soubor.zapsat(modul.odpaly)) {
     nahlasit(p, *chyba);
     return KodUkonceni::ChybaSouboru;
   }
@@ -141,7 +172,7 @@ int ulozit(ProstrediNastroje& p, const QString& cesta, const HlavniModul& modul)
 
 int show(ProstrediNastroje& p, const Argumenty& a) {
   HlavniModul modul = novyModul();
-  if (const int kod = nacist(p, a.soubory[0], modul)) return kod;
+  if (const int kod = nacist(p, a, a.soubory[0], modul)) return kod;
   for (const QString& radek : RadkyProgramu(modul.odpaly)) p.vystup << radek << '\n';
   // A program read from a file always has a checksum: it is the file it would be saved as.
   if (const std::optional<quint16> soucet = KontrolniSoucetProgramu(modul.odpaly))
@@ -152,29 +183,35 @@ int show(ProstrediNastroje& p, const Argumenty& a) {
 
 int convert(ProstrediNastroje& p, const Argumenty& a) {
   HlavniModul modul = novyModul();
-  if (const int kod = nacist(p, a.soubory[0], modul)) return kod;
-  return ulozit(p, a.soubory[1], modul);
+  if (const int kod = nacist(p, a, a.soubory[0], modul)) return kod;
+  VystupniSoubor vystup;
+  if (const int kod = otevrit(p, a, a.soubory[1], vystup)) return kod;
+  return zapsat(p, vystup, modul);
 }
 
+// The file is opened before the device is read: a folder that cannot be written is
+// reported at once, not after the whole transfer.
 int download(ProstrediNastroje& p, const Argumenty& a) {
   HlavniModul modul = novyModul();
+  VystupniSoubor vystup;
+  if (const int kod = otevrit(p, a, a.vystup, vystup)) return kod;
   const Port port = pripravitLinku(p, a, modul);
-  if (!prenest(p, modul, port, SmerNacteni).uspech) return KodUkonceni::ChybaKomunikace;
-  return ulozit(p, a.vystup, modul);
+  if (const int kod = prenest(p, a, modul, port, SmerNacteni).kod) return kod;
+  return zapsat(p, vystup, modul);
 }
 
 int upload(ProstrediNastroje& p, const Argumenty& a) {
   HlavniModul modul = novyModul();
-  if (const int kod = nacist(p, a.soubory[0], modul)) return kod;
+  if (const int kod = nacist(p, a, a.soubory[0], modul)) return kod;
   const Port port = pripravitLinku(p, a, modul);
-  if (!prenest(p, modul, port, SmerUlozeni).uspech) return KodUkonceni::ChybaKomunikace;
-  return a.overit ? overit(p, modul, port) : KodUkonceni::Uspech;
+  if (const int kod = prenest(p, a, modul, port, SmerUlozeni).kod) return kod;
+  return a.overit ? overit(p, a, modul, port) : KodUkonceni::Uspech;
 }
 
 int verify(ProstrediNastroje& p, const Argumenty& a) {
   HlavniModul modul = novyModul();
-  if (const int kod = nacist(p, a.soubory[0], modul)) return kod;
-  return overit(p, modul, pripravitLinku(p, a, modul));
+  if (const int kod = nacist(p, a, a.soubory[0], modul)) return kod;
+  return overit(p, a, modul, pripravitLinku(p, a, modul));
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ inline constexpr int ChybnePouziti = 1;
 inline constexpr int ChybaSouboru = 2;     // a file cannot be read, checked or written
 inline constexpr int ChybaKomunikace = 3;  // the port, the line or the device failed
 inline constexpr int RozdilVZarizeni = 4;  // the device holds another program
+// A transfer cancelled by Ctrl+C (SIGINT) or SIGTERM ends as shells expect of a program
+// that the signal ended: 128 and the signal's number, 130 and 143.
+inline constexpr int Preruseno(int signal) { return 128 + signal; }
 }  // namespace KodUkonceni
 
 // What the commands use of the system, injected like the windows' platform services.

@@ -1,6 +1,7 @@
 #include "Vypis.h"
 
 #include "print/TextyTisku.h"
+#include "state/Aplikace.h"
 
 QStringList RadkyProgramu(const Odpaly& odpaly) {
   QStringList radky;
@@ -13,9 +14,10 @@ QStringList RadkyProgramu(const Odpaly& odpaly) {
   return radky;
 }
 
-QString JednimRadkem(const QString& textZpravy, bool sRadkemChyby) {
-  const QStringList casti = textZpravy.split(QLatin1Char('\r'));
-  QString radek = casti.value(0);
-  if (sRadkemChyby && casti.size() > 2) radek += QLatin1Char(' ') + casti[1];
-  return radek;
+QString PrvniRadek(const QString& textZpravy) {
+  return textZpravy.section(QLatin1Char('\r'), 0, 0);
+}
+
+QString SelhaniSystemu(const QString& coSeStalo, const QString& hlaseniSystemu) {
+  return coSeStalo + QStringLiteral(" Hlášení systému: ") + VUvozovkach(hlaseniSystemu);
 }

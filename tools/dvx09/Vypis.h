@@ -12,7 +12,11 @@
 // to "24 mm:ss:dd", "--:--:--" for a firing without a time.
 QStringList RadkyProgramu(const Odpaly& odpaly);
 
-// A failure message of the windows as one line: what went wrong and, with
-// `sRadkemChyby`, the error line "Kód chyby: ..." after it; the retry question that ends
-// such a message is left out.
-QString JednimRadkem(const QString& textZpravy, bool sRadkemChyby);
+// The first line of a failure message of the windows: what went wrong, without the error
+// line and the retry question.
+QString PrvniRadek(const QString& textZpravy);
+
+// A failure of the system as dvx09 reports every one, of a file, the port, the print-out or
+// standard output alike: what went wrong, then the system's reason. The windows' error line
+// names a module of the program and an internal code, which mean nothing on a command line.
+QString SelhaniSystemu(const QString& coSeStalo, const QString& hlaseniSystemu);

@@ -1,13 +1,18 @@
 // dvx09: the programmer's jobs from the command line, on the same code as its windows.
+#include "AdresarProgramu.h"
 #include "Argumenty.h"
 #include "Prikazy.h"
 #include "TiskDoPdf.h"
+#include "Vypis.h"
 #include "config/AdresarKonfigurace.h"
+#include "config/KonfiguracniSoubor.h"
 #include "platform/CzechQtTexts.h"
 #include "platform/FileSystem.h"
 #include "platform/QtSerialPort.h"
+#include "platform/StandardStreams.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -34,29 +39,56 @@ int main(int argc, char* argv[]) {
   for (int i = 1; i < argc; ++i) argumenty.append(QString::fromLocal8Bit(argv[i]));
   const RozborArgumentu rozbor = RozebratArgumenty(argumenty);
 
-  QTextStream vystup(stdout);
   QTextStream chyby(stderr);
-  switch (rozbor.druh) {
-    case RozborArgumentu::Druh::Napoveda: vystup << TextPouziti() << Qt::flush; return 0;
-    case RozborArgumentu::Druh::Verze: vystup << TextVerze() << Qt::endl; return 0;
-    case RozborArgumentu::Druh::Chyba:
-      chyby << "dvx09: " << rozbor.chyba << "\n\n" << TextPouziti() << Qt::flush;
-      return KodUkonceni::ChybnePouziti;
-    case RozborArgumentu::Druh::Spustit: break;
-  }
-
-  if (rozbor.argumenty.prikaz == Prikaz::Print)
+  if (rozbor.druh == RozborArgumentu::Druh::Spustit && rozbor.argumenty.prikaz == Prikaz::Print)
     return SpustitTisk(argc, argv, rozbor.argumenty, chyby);
 
   const QCoreApplication aplikace(argc, argv);
   QTranslator cestina;
   InstallCzechQtTexts(cestina);
-  QtFileSystem soubory;
   // The program's configuration file and COMn links, found as the program finds them; the
   // tool only reads, so a missing per-user folder is not made.
-  const ConfigurationDirectory adresar =
-      AdresarKonfigurace(QCoreApplication::applicationDirPath(), false);
-  QtSerialPortFactory porty;
-  ProstrediNastroje prostredi{soubory, adresar, porty, vystup, chyby, isatty(STDERR_FILENO) == 1};
-  return SpustitPrikaz(rozbor.argumenty, prostredi);
+  const ConfigurationDirectory adresar = AdresarKonfigurace(AdresarProgramu(argv[0]), false);
+  // Written straight to the descriptor, so that a failed write is known when it fails, with
+  // the system's reason, and the data of a program file written to "-" keep their order
+  // with the rest.
+  QFile standardniVystup;
+  standardniVystup.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                        QFileDevice::DontCloseHandle);
+  QTextStream vystup(&standardniVystup);
+
+  int kod = KodUkonceni::Uspech;
+  switch (rozbor.druh) {
+    case RozborArgumentu::Druh::Napoveda:
+      vystup << (rozbor.prikaz ? TextPouzitiPrikazu(*rozbor.prikaz)
+                               : TextPouziti(CestaKonfigurace(adresar)));
+      break;
+    case RozborArgumentu::Druh::Verze: vystup << TextVerze() << '\n'; break;
+    case RozborArgumentu::Druh::Chyba:
+      chyby << "dvx09: " << rozbor.chyba << "\n\n"
+            << (rozbor.prikaz ? TextPouzitiPrikazu(*rozbor.prikaz) : TextKratkehoPouziti())
+            << Qt::flush;
+      return KodUkonceni::ChybnePouziti;
+    case RozborArgumentu::Druh::Spustit: {
+      QtFileSystem disk;
+      StandardStreamFileSystem soubory(disk);
+      QtSerialPortFactory porty;
+      ProstrediNastroje prostredi{soubory, adresar, porty,
+                                  vystup,  chyby,   isatty(STDERR_FILENO) == 1};
+      kod = SpustitPrikaz(rozbor.argumenty, prostredi);
+      break;
+    }
+  }
+
+  // Data that never arrived (a full disk, a closed descriptor) are a failure, whatever
+  // the command did besides: a script would take the missing lines for an empty result.
+  vystup.flush();
+  if (standardniVystup.error() == QFileDevice::NoError) return kod;
+  chyby << "dvx09: "
+        << SelhaniSystemu(QStringLiteral("Došlo k chybě při zápisu na standardní výstup !"),
+                          standardniVystup.errorString())
+        << Qt::endl;
+  return kod == KodUkonceni::Uspech || kod == KodUkonceni::RozdilVZarizeni
+             ? KodUkonceni::ChybaSouboru
+             : kod;
 }

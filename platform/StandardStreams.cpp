@@ -1,0 +1,55 @@
+#include "platform/StandardStreams.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+class StandardOutputWriter : public FileWriter {
+ public:
+  bool open(FileError& error) {
+    // Unbuffered: a failed write is known at once, with its reason.
+    if (m_file.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered,
+                    QFileDevice::DontCloseHandle))
+      return true;
+    error = FileError{static_cast<int>(m_file.error()), m_file.errorString()};
+    return false;
+  }
+  bool write(const QByteArray& bytes, FileError& error) override {
+    for (qint64 done = 0; done < bytes.size();) {
+      const qint64 written = m_file.write(bytes.constData() + done, bytes.size() - done);
+      if (written <= 0) {
+        error = FileError{static_cast<int>(m_file.error()), m_file.errorString()};
+        return false;
+      }
+      done += written;
+    }
+    return true;
+  }
+  bool commit(FileError&) override { return true; }
+
+ private:
+  QFile m_file;
+};
+
+}  // namespace
+
+bool StandardStreamFileSystem::exists(const QString& path) {
+  return path == StandardStreamName || m_files.exists(path);
+}
+
+std::unique_ptr<FileReader> StandardStreamFileSystem::openForReading(const QString& path,
+                                                                     FileError& error) {
+  // The descriptor's own file, so that a pipe and a redirected file read alike.
+  return m_files.openForReading(path == StandardStreamName ? QStringLiteral("/dev/stdin") : path,
+                                error);
+}
+
+std::unique_ptr<FileWriter> StandardStreamFileSystem::openForWriting(const QString& path,
+                                                                     FileError& error) {
+  if (path != StandardStreamName) return m_files.openForWriting(path, error);
+  auto writer = std::make_unique<StandardOutputWriter>();
+  if (!writer->open(error)) return nullptr;
+  return writer;
+}

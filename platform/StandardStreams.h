@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/FileSystem.h"
+
+// A command line's "-": standard input where a file is read, standard output where one is
+// written; every other name goes to the file system underneath.
+class StandardStreamFileSystem : public FileSystem {
+ public:
+  explicit StandardStreamFileSystem(FileSystem& files) : m_files(files) {}
+  bool exists(const QString& path) override;
+  std::unique_ptr<FileReader> openForReading(const QString& path, FileError& error) override;
+  // Standard output is written straight through as the bytes come: it cannot be replaced
+  // as a whole, and what a failed write left there is for the caller to report.
+  std::unique_ptr<FileWriter> openForWriting(const QString& path, FileError& error) override;
+
+ private:
+  FileSystem& m_files;
+};
+
+inline const QString StandardStreamName = QStringLiteral("-");
