@@ -227,8 +227,10 @@ class AtomicFileWriter : public FileWriter {
 class StraightFileWriter : public FileWriter {
  public:
   explicit StraightFileWriter(const QString& path) : m_file(path) {}
+  // Appending, never truncating: /dev/stdout may be a file the shell opened for appending.
   bool open(FileError& error) {
-    if (m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered | QIODevice::ExistingOnly))
+    if (m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered |
+                    QIODevice::ExistingOnly))
       return true;
     error = errorOf(m_file);
     return false;
