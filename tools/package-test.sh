@@ -176,10 +176,11 @@ config_holds_firing 03010205 || fail "the program did not open the file it was s
 program=$!
 box=$(timeout 30 xdotool search --sync --onlyvisible --name "^Vovidaridid DVX09 - chyba při načítání souboru$") ||
   { cat "$work/program.log" >&2; fail "a damaged file given at start was not reported"; }
-xdotool windowactivate --sync "$box" key Escape  # No: not again
+# Without a window manager the keys go to the window under the pointer.
+xdotool mousemove --window "$box" 10 10 click 1 sleep 0.3 key Escape  # No: not again
 notice=$(timeout 30 xdotool search --sync --onlyvisible --name "^Vovidaridid DVX09 - program nebyl načten$") ||
   fail "no notice that the program was not loaded"
-xdotool windowactivate --sync "$notice" key Return
+xdotool mousemove --window "$notice" 10 10 click 1 sleep 0.3 key Return
 window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Vovidaridid DVX09 - verze")
 read -r menu < <(xdotool getwindowgeometry "$window" | awk '/Geometry/ {split($2, g, "x"); print g[2] - 489}')
 end_program
