@@ -176,8 +176,7 @@ void OknoPortu::obnovit() {
       const int r = com.cislo - 1;
       if (m_seznamPrirazeni->count() <= r) m_seznamPrirazeni->addItem(QString());
       QListWidgetItem* polozka = m_seznamPrirazeni->item(r);
-      polozka->setText(com.vybrany ? com.popis + QStringLiteral("   (port zvolený v konfiguraci)")
-                                   : com.popis);
+      polozka->setText(TextPrirazeni(com));
       QFont pismo = polozka->font();
       pismo.setBold(com.vybrany);
       polozka->setFont(pismo);

@@ -80,6 +80,10 @@ std::vector<RadekPortu> SeznamPortu(SerialAdapters& adaptery, const ProgramDirec
   return radky;
 }
 
+QString TextPrirazeni(const PrirazeniCom& com) {
+  return com.vybrany ? com.popis + QStringLiteral("   (port zvolený v konfiguraci)") : com.popis;
+}
+
 std::vector<PrirazeniCom> PrirazeniPortu(const ProgramDirectory& adresar, int vybranyPort,
                                          const QString& adresarZarizeni) {
   std::vector<PrirazeniCom> prirazeni;

@@ -42,5 +42,8 @@ struct PrirazeniCom {
   bool vybrany = false;  // the port the configuration chooses
 };
 
+// Its line in the window and in `dvx09 ports`: the tooltip's text, the configured port marked.
+QString TextPrirazeni(const PrirazeniCom& com);
+
 std::vector<PrirazeniCom> PrirazeniPortu(const ProgramDirectory& adresar, int vybranyPort,
                                          const QString& adresarZarizeni = QStringLiteral("/dev"));

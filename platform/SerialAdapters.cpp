@@ -23,7 +23,12 @@ std::vector<SerialAdapter> SystemSerialAdapters::list() {
   std::vector<SerialAdapter> adapters;
   for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
     SerialAdapter adapter;
+#ifdef Q_OS_WIN
+    // There a port is opened, and chosen in the settings, by its name ("COM3").
+    adapter.device = info.portName();
+#else
     adapter.device = info.systemLocation();
+#endif
     adapter.stablePath = stable.value(QFileInfo(adapter.device).canonicalFilePath());
     adapter.description = info.description();
     adapter.manufacturer = info.manufacturer();

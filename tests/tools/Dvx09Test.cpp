@@ -15,6 +15,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSerialPortInfo>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -294,12 +296,17 @@ TEST_F(Dvx09Test, HelpNamesEveryOptionTheConfigurationAndThePorts) {
   // The manual page lists the same options by the same long names.
   const QString manual = QString::fromUtf8(obsah(QStringLiteral(DVX09_MANUAL)));
   ASSERT_FALSE(manual.isEmpty());
-  for (const char* volba : {"port", "output", "vystup", "timeout", "cas-limit", "verify", "format",
-                            "quiet", "help", "version"})
-    EXPECT_TRUE(
-        manual.contains(QStringLiteral("\\-\\-") + QString::fromUtf8(volba).replace(
-                                                       QStringLiteral("-"), QStringLiteral("\\-"))))
-        << volba;
+  // Every long option the help names.
+  QRegularExpressionMatchIterator volby =
+      QRegularExpression(QStringLiteral("--([a-z][a-z-]*)")).globalMatch(napoveda.vystup);
+  QStringList nazvy;
+  while (volby.hasNext()) nazvy.append(volby.next().captured(1));
+  nazvy.removeDuplicates();
+  EXPECT_GE(nazvy.size(), 10) << nazvy.join(' ').toStdString();
+  for (const QString& volba : nazvy)
+    EXPECT_TRUE(manual.contains(QStringLiteral("\\-\\-") +
+                                QString(volba).replace(QStringLiteral("-"), QStringLiteral("\\-"))))
+        << volba.toStdString();
   for (const char* text :
        {"/dev/ttyUSB(", "/dev/ttyACM(", "/dev/ttyS(", "00:00:00", "XDG_CONFIG_HOME"})
     EXPECT_TRUE(manual.contains(QString::fromUtf8(text))) << text;
@@ -664,6 +671,117 @@ TEST_F(Dvx09Test, PortHeldByAnotherProgramSaysWho) {
                                           "znovu !\n"));
 }
 
+// ports lists what the system reports, then every number and what it opens; a binding whose
+// adapter is gone shows as unplugged.
+TEST_F(Dvx09Test, PortsListsTheAdaptersThenTheNumbers) {
+  const QString chybejici = cesta(QStringLiteral("ttyUSB-odpojeny"));
+  ASSERT_TRUE(QFile::link(chybejici, cesta(QStringLiteral("COM7"))));
+  zapsatKonfiguraci(QStringLiteral("2"), QStringLiteral("2"));
+  const Beh beh = spustit({QStringLiteral("ports")});
+  EXPECT_EQ(beh.kod, 0) << beh.chyby.toStdString();
+  EXPECT_EQ(beh.chyby, QString());
+  const QStringList radky = beh.vystup.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  const qsizetype adapteru = QSerialPortInfo::availablePorts().size();
+  ASSERT_EQ(radky.size(), adapteru + 1 + 9) << beh.vystup.toStdString();
+  for (qsizetype i = 0; i < adapteru; ++i)
+    EXPECT_GE(radky[i].count(QLatin1Char('\t')), 7) << radky[i].toStdString();
+  EXPECT_EQ(radky[adapteru], chybejici + QStringLiteral("\todpojen\t-\t-\t-\t-\t-\tCOM7"));
+  EXPECT_TRUE(radky[adapteru + 2].startsWith(QStringLiteral("COM2 → ")));
+  EXPECT_TRUE(radky[adapteru + 2].endsWith(QStringLiteral("   (port zvolený v konfiguraci)")))
+      << "the configured port is marked";
+  EXPECT_EQ(radky[adapteru + 7], QStringLiteral("COM7 → ") + cesta(QStringLiteral("COM7")) +
+                                     QStringLiteral(" → ") + chybejici +
+                                     QStringLiteral(" (zařízení nenalezeno)"));
+}
+
+// The binding that the port window makes, from a terminal: a transfer on COM3 then reaches
+// the device on the pseudo-terminal it was bound to.
+TEST_F(Dvx09Test, PortsBindsANumberThatATransferThenUses) {
+  QTemporaryDir jinde;
+  simulator.start(jinde.path(), QStringLiteral("3"));
+  const QString terminal =
+      QFileInfo(QDir(jinde.path()).filePath(QStringLiteral("COM3"))).symLinkTarget();
+  ASSERT_FALSE(terminal.isEmpty());
+
+  const Beh prirazeni = spustit(
+      {QStringLiteral("ports"), QStringLiteral("--bind"), QStringLiteral("COM3"), terminal});
+  EXPECT_EQ(prirazeni.kod, 0) << prirazeni.chyby.toStdString();
+  EXPECT_EQ(prirazeni.chyby, QStringLiteral("dvx09: Port COM3 je přiřazen k zařízení \"") +
+                                 terminal + QStringLiteral("\".\n"));
+  EXPECT_EQ(QFileInfo(cesta(QStringLiteral("COM3"))).symLinkTarget(), terminal);
+
+  const Beh prenos =
+      spustit({QStringLiteral("upload"), QStringLiteral("-p"), QStringLiteral("COM3"), ukazka});
+  EXPECT_EQ(prenos.kod, 0) << prenos.chyby.toStdString();
+  EXPECT_EQ(simulator.stop(), radkyUkazky());
+
+  const Beh zruseni = spustit({QStringLiteral("ports"), QStringLiteral("--unbind"),
+                               QStringLiteral("com3"), QStringLiteral("-q")});
+  EXPECT_EQ(zruseni.kod, 0) << zruseni.chyby.toStdString();
+  EXPECT_EQ(zruseni.chyby, QString());
+  EXPECT_FALSE(QFileInfo(cesta(QStringLiteral("COM3"))).isSymLink());
+}
+
+// The window's refusals: a wrong argument ends with 1, an entry that is not a link and a
+// folder the operator may not write with 2.
+TEST_F(Dvx09Test, PortsRefusesWhatTheWindowRefuses) {
+  const QString zarizeni = cesta(QStringLiteral("ttyACM0"));
+  QFile soubor(zarizeni);
+  ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+  soubor.close();
+  const QString ports = QStringLiteral("ports");
+  const QString bind = QStringLiteral("--bind");
+  for (const QStringList& argumenty :
+       {QStringList{ports, bind, QStringLiteral("COM0"), zarizeni},
+        QStringList{ports, bind, QStringLiteral("COM3"), cesta(QStringLiteral("nic"))},
+        QStringList{ports, bind, QStringLiteral("COM3")},
+        QStringList{ports, bind, QStringLiteral("COM3"), zarizeni, QStringLiteral("--unbind"),
+                    QStringLiteral("COM3")},
+        QStringList{ports, QStringLiteral("--unbind"), QStringLiteral("/dev/ttyS0")},
+        QStringList{ports, zarizeni}}) {
+    const Beh beh = spustit(argumenty);
+    EXPECT_EQ(beh.kod, 1) << argumenty.join(' ').toStdString();
+    EXPECT_TRUE(beh.chyby.contains(QStringLiteral("Použití: dvx09 ports")))
+        << beh.chyby.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(cesta(QStringLiteral("COM3"))));
+
+  QFile vlastni(cesta(QStringLiteral("COM4")));
+  ASSERT_TRUE(vlastni.open(QIODevice::WriteOnly));
+  vlastni.close();
+  for (const QStringList& argumenty :
+       {QStringList{ports, bind, QStringLiteral("COM4"), zarizeni},
+        QStringList{ports, QStringLiteral("--unbind"), QStringLiteral("COM4")}}) {
+    const Beh beh = spustit(argumenty);
+    EXPECT_EQ(beh.kod, 2) << argumenty.join(' ').toStdString();
+    EXPECT_EQ(beh.chyby, QStringLiteral("dvx09: V adresáři nastavení je \"") +
+                             cesta(QStringLiteral("COM4")) +
+                             QStringLiteral("\", které není odkazem na zařízení - program je "
+                                            "nenahradí ani nesmaže !\n"));
+  }
+  EXPECT_FALSE(QFileInfo(cesta(QStringLiteral("COM4"))).isSymLink());
+
+  // A portable copy whose folder the operator may not write.
+  zapsatKonfiguraci(QStringLiteral("1"), QStringLiteral("2"));
+  QFile::setPermissions(adresar.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                            QFile::ReadOther | QFile::ExeOther);
+  QProcess proces;
+  {
+    const UnprivilegedUser operatorUser;
+    if (!operatorUser.active()) GTEST_SKIP() << qPrintable(operatorUser.skipReason());
+    proces.start(cesta(QStringLiteral("dvx09")), {ports, bind, QStringLiteral("COM5"), zarizeni});
+    ASSERT_TRUE(proces.waitForFinished(60000));
+  }
+  const QString chyby = QString::fromUtf8(proces.readAllStandardError());
+  EXPECT_EQ(proces.exitCode(), 2) << chyby.toStdString();
+  EXPECT_TRUE(
+      chyby.startsWith(QStringLiteral("dvx09: Port COM5 se nepodařilo přiřadit k zařízení \"") +
+                       zarizeni + QStringLiteral("\" (odkaz \"") + cesta(QStringLiteral("COM5")) +
+                       QStringLiteral("\") ! Hlášení systému: \"")))
+      << chyby.toStdString();
+  EXPECT_FALSE(QFileInfo(cesta(QStringLiteral("COM5"))).isSymLink());
+}
+
 // The system's reason in a file message is Qt's, which the window shows in Czech; the tool
 // must give the operator the same words, whether the file is read, written or printed.
 TEST_F(Dvx09Test, TheSystemsReasonReadsAsInTheWindow) {
@@ -794,6 +912,126 @@ TEST_F(Dvx09Test, ProgramThroughPipesOfTheShell) {
   EXPECT_EQ(proces.exitCode(), 0) << proces.readAllStandardError().toStdString();
   EXPECT_EQ(QString::fromUtf8(proces.readAllStandardOutput()),
             spustit({QStringLiteral("show"), ukazka}).vystup);
+}
+
+// A show for three devices: the program of a module is chosen with --modul, by its text.
+const QByteArray kSkript =
+    "Event Time,Module,Pin,Effect Time,Prefire,Effect Name\r\n"
+    "0:02.50,,SQ,,,\r\n"
+    "0:01.00,1,1,0:03.00,2.00,Peony\r\n"
+    "0:01.00,10-1,1,0:01.50,0.50,Cake\r\n"
+    "0:02.50,10-1,2,0:04.50,2.00,Comet\r\n"
+    "0:04.00,a/b,24,0:04.00,0,Mine\r\n";
+
+TEST_F(Dvx09Test, ScriptOfSeveralModulesNeedsTheModule) {
+  const QString skript = cesta(QStringLiteral("show.csv"));
+  QFile soubor(skript);
+  ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+  soubor.write(kSkript);
+  soubor.close();
+
+  const Beh bez = spustit({QStringLiteral("show"), skript});
+  EXPECT_EQ(bez.kod, 1);
+  EXPECT_EQ(bez.vystup, QString());
+  EXPECT_EQ(bez.chyby, QStringLiteral("dvx09: \"") + skript +
+                           QStringLiteral("\": skript obsahuje programy více modulů (1, 10-1, "
+                                          "a/b), vyberte jeden volbou --modul\n"));
+
+  const Beh s =
+      spustit({QStringLiteral("show"), QStringLiteral("--modul"), QStringLiteral("10-1"), skript});
+  EXPECT_EQ(s.kod, 0) << s.chyby.toStdString();
+  const QStringList radky = s.vystup.split(QLatin1Char('\n'));
+  EXPECT_EQ(radky.mid(0, 4),
+            (QStringList{"SQ 00:02:50", "01 00:01:00", "02 00:02:50", "03 --:--:--"}));
+  EXPECT_EQ(radky[24], QStringLiteral("24 --:--:--"));
+
+  const Beh neznamy = spustit({QStringLiteral("convert"), QStringLiteral("--modul"),
+                               QStringLiteral("7"), skript, cesta(QStringLiteral("x.d09"))});
+  EXPECT_EQ(neznamy.kod, 1);
+  EXPECT_EQ(neznamy.chyby, QStringLiteral("dvx09: \"") + skript +
+                               QStringLiteral("\": modul \"7\" ve skriptu není (moduly: 1, 10-1, "
+                                              "a/b)\n"));
+  EXPECT_FALSE(QFile::exists(cesta(QStringLiteral("x.d09"))));
+  const Beh bezModulu =
+      spustit({QStringLiteral("show"), QStringLiteral("--modul"), QStringLiteral("1"), ukazka});
+  EXPECT_EQ(bezModulu.kod, 1);
+  EXPECT_TRUE(bezModulu.chyby.contains(QStringLiteral("nemá sloupec modulu")));
+  EXPECT_EQ(spustit({QStringLiteral("download"), QStringLiteral("--modul"), QStringLiteral("1"),
+                     QStringLiteral("-o"), cesta(QStringLiteral("d.d09"))})
+                .kod,
+            1);
+
+  // The module's program is what goes into the device.
+  spustitSimulator();
+  const Beh nahrani = spustit({QStringLiteral("upload"), QStringLiteral("-p"),
+                               QStringLiteral("COM3"), QStringLiteral("--modul"),
+                               QStringLiteral("a/b"), skript, QStringLiteral("--verify")});
+  EXPECT_EQ(nahrani.kod, 0) << nahrani.chyby.toStdString();
+  const QStringList vZarizeni = simulator.stop();
+  EXPECT_TRUE(vZarizeni.contains(QStringLiteral("24:00:04:00")))
+      << vZarizeni.join(' ').toStdString();
+  EXPECT_TRUE(vZarizeni.contains(QStringLiteral("01:--:--:--")));
+  EXPECT_TRUE(vZarizeni.contains(QStringLiteral("00:00:02:50")));
+
+  const QString pdf = cesta(QStringLiteral("modul.pdf"));
+  EXPECT_EQ(spustit({QStringLiteral("print"), skript, QStringLiteral("-o"), pdf}).kod, 1);
+  const Beh tisk = spustit({QStringLiteral("print"), QStringLiteral("--modul"),
+                            QStringLiteral("10-1"), skript, QStringLiteral("-o"), pdf});
+  EXPECT_EQ(tisk.kod, 0) << tisk.chyby.toStdString();
+  EXPECT_TRUE(spustitNastroj(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                  .contains(QStringLiteral("00:02:50")));
+}
+
+// One program per module, named by the module, or none at all when one is not valid.
+TEST_F(Dvx09Test, SplitWritesEveryModulesProgramOrNone) {
+  const QString skript = cesta(QStringLiteral("show.csv"));
+  const auto zapsatSkript = [&](const QByteArray& bajty) {
+    QFile soubor(skript);
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write(bajty);
+  };
+  zapsatSkript(kSkript);
+  const QString slozka = cesta(QStringLiteral("moduly"));
+  const Beh beh = spustit({QStringLiteral("split"), skript, QStringLiteral("-o"), slozka});
+  EXPECT_EQ(beh.kod, 0) << beh.chyby.toStdString();
+  EXPECT_EQ(beh.chyby, QString());
+  EXPECT_EQ(beh.vystup,
+            QStringLiteral("Modul 1: 1 odpal, 00:01:00 až 00:01:00 -> %1/modul-1.d09\n"
+                           "Modul 10-1: 2 odpaly, 00:01:00 až 00:02:50 -> %1/modul-10-1.d09\n"
+                           "Modul a/b: 1 odpal, 00:04:00 až 00:04:00 -> %1/modul-a_b.d09\n")
+                .arg(slozka));
+  EXPECT_EQ(QDir(slozka).entryList(QDir::Files),
+            (QStringList{"modul-1.d09", "modul-10-1.d09", "modul-a_b.d09"}));
+  const QByteArray modul10 = obsah(QDir(slozka).filePath(QStringLiteral("modul-10-1.d09")));
+  EXPECT_TRUE(modul10.startsWith("00:00:02:50\r\n01:00:01:00\r\n02:00:02:50\r\n03:--:--:--\r\n"))
+      << modul10.toStdString();
+
+  const QString tabulky = cesta(QStringLiteral("tabulky"));
+  EXPECT_EQ(spustit({QStringLiteral("split"), QStringLiteral("--csv"), skript, QStringLiteral("-o"),
+                     tabulky})
+                .kod,
+            0);
+  EXPECT_TRUE(
+      obsah(QDir(tabulky).filePath(QStringLiteral("modul-a_b.csv"))).contains("24;00:04.00\r\n"));
+
+  // A pin this device does not have: no module is written.
+  zapsatSkript(kSkript + "0:05.00,1,30,0:05.00,0,Mine\r\n");
+  const QString zadne = cesta(QStringLiteral("zadne"));
+  const Beh chybny = spustit({QStringLiteral("split"), skript, QStringLiteral("-o"), zadne});
+  EXPECT_EQ(chybny.kod, 2);
+  EXPECT_EQ(chybny.vystup, QString());
+  EXPECT_EQ(chybny.chyby,
+            QStringLiteral("dvx09: modul 1: Došlo k chybě při načítání souboru \"") + skript +
+                QStringLiteral("\" na řádku 7 - neznámé číslo odpalu \"30\" (dovoleno je 1 až 24 "
+                               "nebo SQ) !\ndvx09: Programy modulů nebyly zapsány.\n"));
+  EXPECT_FALSE(QFileInfo::exists(zadne));
+
+  // Two modules that would share a file.
+  zapsatSkript(kSkript + "0:05.00,a_b,3,0:05.00,0,Mine\r\n");
+  const Beh stejne = spustit({QStringLiteral("split"), skript, QStringLiteral("-o"), zadne});
+  EXPECT_EQ(stejne.kod, 2);
+  EXPECT_TRUE(stejne.chyby.contains(QStringLiteral("by se zapsaly do téhož souboru")));
+  EXPECT_FALSE(QFileInfo::exists(zadne));
 }
 
 }  // namespace

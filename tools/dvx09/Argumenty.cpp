@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <array>
@@ -19,6 +20,9 @@ enum Volba : unsigned {
   Vystup = 1u << 1,   // -o, required where allowed
   Overit = 1u << 2,   // --verify
   Ostatni = 1u << 3,  // --format, --quiet and --help: every command
+  Modul = 1u << 4,    // --modul
+  Tabulky = 1u << 5,  // --csv
+  Porty = 1u << 6,    // --bind and --unbind
 };
 
 struct PopisPrikazu {
@@ -30,25 +34,43 @@ struct PopisPrikazu {
   const char* popis;
 };
 
-constexpr std::array<PopisPrikazu, 6> kPrikazy = {{
-    {"show", Prikaz::Show, 1, Ostatni, "show [--format F] SOUBOR",
+constexpr std::array<PopisPrikazu, 8> kPrikazy = {{
+    {"show", Prikaz::Show, 1, Modul | Ostatni, "show [--modul M] [--format F] SOUBOR",
      "Vypíše program podle čísel odpalů a jeho kontrolní součet."},
-    {"convert", Prikaz::Convert, 2, Ostatni, "convert [--format F] VSTUP VYSTUP",
+    {"convert", Prikaz::Convert, 2, Modul | Ostatni,
+     "convert [--modul M] [--format F] VSTUP VYSTUP",
      "Převede program mezi *.d09 a CSV (podle přípon). Výstup nesmí být vstupním souborem."},
     {"download", Prikaz::Download, 0, Port | Vystup | Ostatni,
      "download [-p PORT] [--timeout S] [--format F] [-q] -o SOUBOR",
      "Načte program ze zařízení do souboru (*.d09 nebo CSV). Před přenosem ověří, že soubor "
      "lze zapsat; po neúspěšném přenosu zůstane soubor, jak byl."},
-    {"upload", Prikaz::Upload, 1, Port | Overit | Ostatni,
-     "upload [-p PORT] [--timeout S] [--format F] [--verify] [-q]\n               SOUBOR",
+    {"upload", Prikaz::Upload, 1, Port | Overit | Modul | Ostatni,
+     "upload [-p PORT] [--timeout S] [--modul M] [--format F] [--verify]\n"
+     "               [-q] SOUBOR",
      "Uloží program ze souboru do zařízení; s --verify jej poté načte zpět a porovná."},
-    {"verify", Prikaz::Verify, 1, Port | Ostatni,
-     "verify [-p PORT] [--timeout S] [--format F] SOUBOR",
+    {"verify", Prikaz::Verify, 1, Port | Modul | Ostatni,
+     "verify [-p PORT] [--timeout S] [--modul M] [--format F] SOUBOR",
      "Porovná program v zařízení se souborem a vypíše každou položku, která se liší. Odpal s "
      "časem 00:00:00 zařízení uchová jako odpal bez času, který neodpálí: takový odpal se proto "
      "vždy ukáže jako rozdíl."},
-    {"print", Prikaz::Print, 1, Vystup | Ostatni, "print [--format F] SOUBOR -o VYSTUP.pdf",
+    {"print", Prikaz::Print, 1, Vystup | Modul | Ostatni,
+     "print [--modul M] [--format F] SOUBOR -o VYSTUP.pdf",
      "Uloží tiskovou sestavu programu jako PDF (A4). Výstup nesmí být vstupním souborem."},
+    {"split", Prikaz::Split, 1, Vystup | Tabulky | Ostatni,
+     "split [--csv] [-q] SKRIPT.csv -o SLOZKA",
+     "Zapíše program každého modulu skriptu pro více zařízení do složky SLOZKA jako "
+     "modul-M.d09 (s --csv modul-M.csv; znaky, které nemohou stát ve jménu souboru, nahradí _) "
+     "a vypíše pro každý modul řádek s počtem odpalů, prvním a posledním časem a souborem. Když "
+     "program kteréhokoli modulu není platný, nezapíše nic."},
+    // Its one file, the device of --bind, is checked with that option.
+    {"ports", Prikaz::Ports, -1, Porty, "ports [--bind COMn ZAŘÍZENÍ | --unbind COMn] [-q]",
+     "Vypíše sériové adaptéry počítače, jeden na řádek, s poli oddělenými tabulátorem: "
+     "zařízení, stav (připraven, bez oprávnění, obsazen, odpojen), stálá cesta pod "
+     "/dev/serial/by-id, popis, výrobce, sériové číslo, USB výrobce:produkt, porty COMn, které "
+     "jej otevírají, a u nepoužitelného adaptéru proč; - za údaj, který systém nedává. Potom "
+     "vypíše porty COM1 až COM9, každý se zařízením, které otevírá. S --bind udělá z COMn ve "
+     "složce konfiguračního souboru odkaz na zařízení (na jeho stálou cestu, když ji systém "
+     "dává), s --unbind odkaz odstraní; položku COMn, která není odkazem, nikdy nenahradí."},
 }};
 
 struct PopisVolby {
@@ -57,7 +79,7 @@ struct PopisVolby {
   const char* popis;
 };
 
-constexpr std::array<PopisVolby, 8> kVolby = {{
+constexpr std::array<PopisVolby, 12> kVolby = {{
     {"-p, --port PORT", Port,
      "COM1 až COM9 (viz Porty) nebo cesta k zařízení, relativní k aktuální složce, např. "
      "/dev/ttyUSB0; bez volby port z konfiguračního souboru"},
@@ -65,10 +87,18 @@ constexpr std::array<PopisVolby, 8> kVolby = {{
     {"--timeout, --cas-limit S", Port,
      "časový limit odpovědi zařízení v sekundách (1 až 60); bez volby z konfiguračního souboru"},
     {"--verify", Overit, "po uložení do zařízení program načte zpět a porovná"},
+    {"--modul M", Modul,
+     "modul skriptu CSV pro více zařízení (sloupec Module, Unit, Rail ...), jehož program se "
+     "použije; nutná, když skript má více modulů"},
+    {"--csv", Tabulky, "zapíše programy modulů jako tabulky CSV místo *.d09"},
+    {"--bind COMn ZAŘÍZENÍ", Porty,
+     "přiřadí port COMn (1 až 9) zařízení, např. /dev/ttyACM0 (cesta relativní k aktuální "
+     "složce)"},
+    {"--unbind COMn", Porty, "zruší přiřazení portu COMn"},
     {"--format d09|csv", Ostatni,
      "formát programu na standardním vstupu nebo výstupu (soubor -); výchozí d09"},
-    {"-q, --quiet", Ostatni, "nevypíše hlášení o úspěchu ani průběh přenosu"},
-    {"-h, --help", Ostatni, "vypíše nápovědu; za příkazem nápovědu k němu"},
+    {"-q, --quiet", Ostatni | Porty, "nevypíše hlášení o úspěchu ani průběh přenosu"},
+    {"-h, --help", Ostatni | Porty, "vypíše nápovědu; za příkazem nápovědu k němu"},
     {"--version", 0, "vypíše verzi (zadává se samotná)"},
 }};
 
@@ -131,7 +161,8 @@ const QString kPorty =
                          "existuje (obvykle symbolický odkaz na zařízení, např. /dev/ttyUSB0), "
                          "jinak /dev/ttyUSB(n-1), když existuje, jinak /dev/ttyACM(n-1), když "
                          "existuje, jinak /dev/ttyS(n-1). Jiná hodnota než COMn je cesta k "
-                         "zařízení."));
+                         "zařízení. Adaptéry počítače a porty, které je otevírají, vypíše dvx09 "
+                         "ports, odkaz COMn udělá dvx09 ports --bind COMn ZAŘÍZENÍ."));
 
 const QString kKody = QStringLiteral(
     "Návratové kódy:\n"
@@ -214,9 +245,14 @@ RozborArgumentu RozebratArgumenty(const QStringList& argumenty) {
   const QCommandLineOption overit(QStringLiteral("verify"));
   const QCommandLineOption format(QStringLiteral("format"), {}, QStringLiteral("F"));
   const QCommandLineOption ticho(QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
+  const QCommandLineOption modul(QStringLiteral("modul"), {}, QStringLiteral("M"));
+  const QCommandLineOption tabulky(QStringLiteral("csv"));
+  const QCommandLineOption priradit(QStringLiteral("bind"), {}, QStringLiteral("COMn"));
+  const QCommandLineOption zrusit(QStringLiteral("unbind"), {}, QStringLiteral("COMn"));
 
   QCommandLineParser parser;
-  parser.addOptions({napoveda, verze, port, vystup, casLimit, overit, format, ticho});
+  parser.addOptions({napoveda, verze, port, vystup, casLimit, overit, format, ticho, modul, tabulky,
+                     priradit, zrusit});
   // The parser wants the program's name first.
   // Before the parser has made sense of the rest, the command is the first word.
   const auto prvni = std::find_if(kPrikazy.begin(), kPrikazy.end(), [&](const PopisPrikazu& p) {
@@ -252,21 +288,32 @@ RozborArgumentu RozebratArgumenty(const QStringList& argumenty) {
   const auto selhani = [&](const QString& duvod) { return chyba(duvod, popis->prikaz); };
   const QString uPrikazu = QStringLiteral(" u příkazu ") + nazev;
 
-  if (pozicni.size() != popis->souboru)
+  // ports takes the device of --bind, and nothing else.
+  if (popis->prikaz == Prikaz::Ports && parser.isSet(priradit) && pozicni.size() != 1)
+    return selhani(
+        QStringLiteral("volba --bind očekává port a jedno zařízení: --bind COMn "
+                       "ZAŘÍZENÍ"));
+  if (popis->prikaz == Prikaz::Ports && !parser.isSet(priradit) && !pozicni.isEmpty())
+    return selhani(QStringLiteral("příkaz ports nebere žádný soubor ani zařízení, zadáno: ") +
+                   pozicni.constFirst());
+  const int souboru = popis->souboru >= 0 ? popis->souboru : static_cast<int>(pozicni.size());
+  if (pozicni.size() != souboru)
     return selhani(QStringLiteral("příkaz ") + nazev + QStringLiteral(" očekává ") +
-                   pocetSouboru(popis->souboru) + QStringLiteral(", zadáno: ") +
+                   pocetSouboru(souboru) + QStringLiteral(", zadáno: ") +
                    QString::number(pozicni.size()));
   const struct {
     const QCommandLineOption& volba;
     unsigned druh;
-  } omezene[] = {{port, Port}, {casLimit, Port}, {overit, Overit}, {vystup, Vystup}};
+  } omezene[] = {{port, Port},   {casLimit, Port},   {overit, Overit},  {vystup, Vystup},
+                 {modul, Modul}, {tabulky, Tabulky}, {priradit, Porty}, {zrusit, Porty}};
   for (const auto& o : omezene)
     if (!(popis->volby & o.druh) && parser.isSet(o.volba))
       return selhani(QStringLiteral("volba ") + zapsanaVolba(parser, o.volba) +
                      QStringLiteral(" nemá smysl") + uPrikazu);
   if ((popis->volby & Vystup) && !parser.isSet(vystup))
     return selhani(QStringLiteral("příkaz ") + nazev + QStringLiteral(" potřebuje volbu -o"));
-  for (const QCommandLineOption* jedina : {&port, &vystup, &casLimit, &format})
+  for (const QCommandLineOption* jedina :
+       {&port, &vystup, &casLimit, &format, &modul, &priradit, &zrusit})
     if (parser.values(*jedina).size() > 1)
       return selhani(QStringLiteral("volba ") + zapsanaVolba(parser, *jedina) +
                      QStringLiteral(" je zadána víckrát"));
@@ -278,6 +325,11 @@ RozborArgumentu RozebratArgumenty(const QStringList& argumenty) {
   a.port = parser.value(port);
   a.overit = parser.isSet(overit);
   a.ticho = parser.isSet(ticho);
+  a.csv = parser.isSet(tabulky);
+  if (parser.isSet(modul)) {
+    a.modul = parser.value(modul).trimmed();
+    if (a.modul->isEmpty()) return selhani(QStringLiteral("prázdný název modulu"));
+  }
   if (parser.isSet(port) && a.port.isEmpty()) return selhani(QStringLiteral("prázdný název portu"));
   if (CisloPortu(a.port) == 0)
     return selhani(QStringLiteral("port ") + a.port + QStringLiteral(" neexistuje (COM1 až COM9)"));
@@ -292,6 +344,23 @@ RozborArgumentu RozebratArgumenty(const QStringList& argumenty) {
       return selhani(QStringLiteral("časový limit musí být 1 až 60 sekund, zadáno: ") + sekundy);
     a.casLimit = sekundy.toInt();
   }
+  if (parser.isSet(priradit) && parser.isSet(zrusit))
+    return selhani(QStringLiteral("volby --bind a --unbind nelze zadat spolu"));
+  for (const auto& [volba, cislo] : {std::pair{&priradit, &a.priradit}, {&zrusit, &a.zrusit}}) {
+    if (!parser.isSet(*volba)) continue;
+    *cislo = CisloPortu(parser.value(*volba));
+    if (*cislo < 1)
+      return selhani(QStringLiteral("volba --") + volba->names().constFirst() +
+                     QStringLiteral(" očekává port COM1 až COM9, zadáno: ") + parser.value(*volba));
+  }
+  // Only an adapter that is there can be bound, as in the port window.
+  if (a.priradit && !QFileInfo::exists(a.soubory[0]))
+    return selhani(QStringLiteral("zařízení ") + VUvozovkach(a.soubory[0]) +
+                   QStringLiteral(" neexistuje"));
+#ifdef Q_OS_WIN
+  if (a.priradit || a.zrusit)
+    return selhani(QStringLiteral("porty COM1 až COM9 jsou zde porty systému a nepřiřazují se"));
+#endif
   if (parser.isSet(format)) {
     const QString nazevFormatu = parser.value(format).toLower();
     if (nazevFormatu == QLatin1String("csv"))
@@ -300,12 +369,15 @@ RozborArgumentu RozebratArgumenty(const QStringList& argumenty) {
       return selhani(QStringLiteral("neznámý formát ") + parser.value(format) +
                      QStringLiteral(" (d09 nebo csv)"));
     // A PDF has no program format; a named program file goes by its name.
-    const bool proud = a.soubory.contains(StandardStreamName) ||
-                       (a.prikaz != Prikaz::Print && a.vystup == StandardStreamName);
+    const bool proud =
+        a.soubory.contains(StandardStreamName) ||
+        (a.prikaz != Prikaz::Print && a.prikaz != Prikaz::Split && a.vystup == StandardStreamName);
     if (!proud)
       return selhani(QStringLiteral(
           "volba --format platí jen pro program na standardním vstupu nebo výstupu (-)"));
   }
+  if (a.prikaz == Prikaz::Split && a.vystup == StandardStreamName)
+    return selhani(QStringLiteral("příkaz split zapisuje do složky, ne na standardní výstup"));
   // A print-out or a conversion over its own input would replace the program it is made of.
   if (a.prikaz == Prikaz::Print || a.prikaz == Prikaz::Convert) {
     const QString& cil = a.prikaz == Prikaz::Print ? a.vystup : a.soubory[1];
@@ -349,6 +421,16 @@ QString TextPouziti(const QString& konfigurace) {
                                  "odpal bez času, který neodpálí)"));
   text += polozka(QStringLiteral("print SOUBOR -o VYSTUP.pdf"),
                   QStringLiteral("uloží tiskovou sestavu programu jako PDF"));
+  text += polozka(QStringLiteral("split SKRIPT.csv -o SLOZKA"),
+                  QStringLiteral("zapíše program každého modulu skriptu pro více zařízení do "
+                                 "složky (modul-M.d09)"));
+  text += polozka(QStringLiteral("ports"),
+                  QStringLiteral("vypíše sériové adaptéry počítače a porty COM1 až COM9"));
+  text += polozka(QStringLiteral("ports --bind COMn ZAŘÍZENÍ"),
+                  QStringLiteral("přiřadí port COMn zařízení (odkaz COMn ve složce "
+                                 "konfiguračního souboru)"));
+  text +=
+      polozka(QStringLiteral("ports --unbind COMn"), QStringLiteral("zruší přiřazení portu COMn"));
   text += QStringLiteral("\nVolby:\n") + radkyVoleb(0, true);
   text += QLatin1Char('\n') + kSoubory + QLatin1Char('\n');
   text += oddil(
@@ -368,7 +450,7 @@ QString TextPouziti(const QString& konfigurace) {
 QString TextKratkehoPouziti() {
   return QStringLiteral(
       "Použití: dvx09 PŘÍKAZ [VOLBY] SOUBOR...\n"
-      "Příkazy: show, convert, download, upload, verify, print\n"
+      "Příkazy: show, convert, download, upload, verify, print, split, ports\n"
       "Vše o dvx09: dvx09 --help\n");
 }
 
@@ -377,8 +459,8 @@ QString TextPouzitiPrikazu(Prikaz prikaz) {
   QString text = QStringLiteral("Použití: dvx09 ") + QString::fromUtf8(popis.pouziti) +
                  QLatin1Char('\n') + zalomit(QString::fromUtf8(popis.popis), kSirka, 0) +
                  QStringLiteral("\n\nVolby:\n") + radkyVoleb(popis.volby, false);
-  text += QLatin1Char('\n') + kSoubory;
-  if (popis.volby & Port) text += QLatin1Char('\n') + kPorty;
+  if (prikaz != Prikaz::Ports) text += QLatin1Char('\n') + kSoubory;
+  if (popis.volby & (Port | Porty)) text += QLatin1Char('\n') + kPorty;
   text += QStringLiteral("\nVše o dvx09: dvx09 --help\n");
   return text;
 }

@@ -10,7 +10,7 @@
 
 // The command line of dvx09: one command, its files and its options.
 
-enum class Prikaz { Show, Convert, Download, Upload, Verify, Print };
+enum class Prikaz { Show, Convert, Download, Upload, Verify, Print, Split, Ports };
 
 struct Argumenty {
   Prikaz prikaz = Prikaz::Show;
@@ -23,6 +23,13 @@ struct Argumenty {
   // --format: how a program on standard input or output (StandardStreamName, "-") is
   // written; a named file goes by its name.
   FormatSouboru format = FormatSouboru::D09;
+  // --modul: the module of a show script for several devices whose program is used.
+  std::optional<QString> modul;
+  bool csv = false;  // --csv: split writes tables
+  // ports: the number COM1 to COM9 to bind to the device soubory[0] (--bind) or to unbind
+  // (--unbind); 0 for neither, which lists the adapters and the numbers.
+  int priradit = 0;
+  int zrusit = 0;
 };
 
 // What the command line asks for: a command to run, the help (of one command or of the
@@ -35,6 +42,12 @@ struct RozborArgumentu {
   std::optional<Prikaz> prikaz;  // for Napoveda and Chyba: the command named, if any
   QString chyba;
 };
+
+// How the program file at `cesta` is written: a named file by its name, standard input and
+// output (StandardStreamName) by --format.
+inline FormatSouboru FormatProgramu(const Argumenty& argumenty, const QString& cesta) {
+  return cesta == StandardStreamName ? argumenty.format : FormatSouboruProgramu(cesta);
+}
 
 // `argumenty` without the program's own name. Needs no application object, so the kind of
 // application can be chosen by the command.

@@ -35,11 +35,10 @@ extern "C" Q_DECL_EXPORT int dvx09_tisknoutDoPdf(int& argc, char** argv,
   NastavitVychoziOdpaly(odpaly);
   const QString& vstup = argumenty.soubory[0];
   const NacteniSouboru nacteni = NacistSouborProgramu(
-      soubory, vstup, vstup == StandardStreamName ? argumenty.format : FormatSouboruProgramu(vstup),
-      odpaly);
+      soubory, vstup, FormatProgramu(argumenty, vstup), odpaly, argumenty.modul);
   if (nacteni.chyba) {
     nahlasit(*nacteni.chyba);
-    return KodUkonceni::ChybaSouboru;
+    return nacteni.kod;
   }
   for (const QString& radek : nacteni.zaokrouhleni) nahlasit(radek);
 

@@ -1,9 +1,12 @@
 #include "Prikazy.h"
 
+#include "Porty.h"
 #include "PrenosBezOkna.h"
+#include "RozdeleniSkriptu.h"
 #include "SouborProgramu.h"
 #include "Vypis.h"
 #include "config/KonfiguracniSoubor.h"
+#include "config/PriraditPort.h"
 #include "config/ZpravyKonfigurace.h"
 #include "device/ChybaPortu.h"
 #include "device/NazevPortu.h"
@@ -137,17 +140,12 @@ int overit(ProstrediNastroje& p, const Argumenty& a, HlavniModul& modul, const P
   return rozdily.empty() ? KodUkonceni::Uspech : KodUkonceni::RozdilVZarizeni;
 }
 
-// How a named file is written goes by its name; standard input and output by --format.
-FormatSouboru formatSouboru(const Argumenty& a, const QString& cesta) {
-  return cesta == StandardStreamName ? a.format : FormatSouboruProgramu(cesta);
-}
-
 int nacist(ProstrediNastroje& p, const Argumenty& a, const QString& cesta, HlavniModul& modul) {
   const NacteniSouboru nacteni =
-      NacistSouborProgramu(p.soubory, cesta, formatSouboru(a, cesta), modul.odpaly);
+      NacistSouborProgramu(p.soubory, cesta, FormatProgramu(a, cesta), modul.odpaly, a.modul);
   if (nacteni.chyba) {
     nahlasit(p, *nacteni.chyba);
-    return KodUkonceni::ChybaSouboru;
+    return nacteni.kod;
   }
   for (const QString& radek : nacteni.zaokrouhleni) nahlasit(p, radek);
   return KodUkonceni::Uspech;
@@ -155,7 +153,7 @@ int nacist(ProstrediNastroje& p, const Argumenty& a, const QString& cesta, Hlavn
 
 int otevrit(ProstrediNastroje& p, const Argumenty& a, const QString& cesta,
             VystupniSoubor& soubor) {
-  if (const auto chyba = soubor.otevrit(p.soubory, cesta, formatSouboru(a, cesta))) {
+  if (const auto chyba = soubor.otevrit(p.soubory, cesta, FormatProgramu(a, cesta))) {
     nahlasit(p, *chyba);
     return KodUkonceni::ChybaSouboru;
   }
@@ -214,6 +212,38 @@ int verify(ProstrediNastroje& p, const Argumenty& a) {
   return overit(p, a, modul, pripravitLinku(p, a, modul));
 }
 
+// Lists the adapters and the numbers, or binds or unbinds one number as the port window's
+// buttons do, with the same refusals.
+int ports(ProstrediNastroje& p, const Argumenty& a) {
+  if (!a.priradit && !a.zrusit) {
+    const int vybrany = nacistNastaveni(p)[Polozka::Port].current.toInt();
+    for (const QString& radek : RadkyPortu(p.adaptery, p.adresar, vybrany))
+      p.vystup << radek << '\n';
+    p.vystup.flush();
+    return KodUkonceni::Uspech;
+  }
+  std::optional<ChybaPrirazeni> chyba;
+  QString hotovo;
+  if (a.priradit) {
+    const QString cil = CilPrirazeni(p.adaptery, a.soubory[0]);
+    chyba = PriraditPort(p.adresar, a.priradit, cil);
+    hotovo = QStringLiteral("Port ") + NazevPortu(a.priradit) +
+             QStringLiteral(" je přiřazen k zařízení ") + VUvozovkach(cil) + QStringLiteral(".");
+  } else {
+    chyba = ZrusitPrirazeni(p.adresar, a.zrusit);
+    hotovo = QStringLiteral("Port ") + NazevPortu(a.zrusit) +
+             QStringLiteral(" není přiřazen, otevírá ") +
+             VUvozovkach(UmisteniPortu(a.zrusit, p.adresar)) + QStringLiteral(".");
+  }
+  if (chyba) {
+    nahlasit(p, chyba->chyba ? SelhaniSystemu(chyba->coSeStalo, chyba->chyba->description)
+                             : chyba->coSeStalo);
+    return KodUkonceni::ChybaSouboru;
+  }
+  if (!a.ticho) nahlasit(p, hotovo);
+  return KodUkonceni::Uspech;
+}
+
 }  // namespace
 
 int SpustitPrikaz(const Argumenty& argumenty, ProstrediNastroje& prostredi) {
@@ -223,6 +253,8 @@ int SpustitPrikaz(const Argumenty& argumenty, ProstrediNastroje& prostredi) {
     case Prikaz::Download: return download(prostredi, argumenty);
     case Prikaz::Upload: return upload(prostredi, argumenty);
     case Prikaz::Verify: return verify(prostredi, argumenty);
+    case Prikaz::Split: return RozdelitSkript(argumenty, prostredi);
+    case Prikaz::Ports: return ports(prostredi, argumenty);
     case Prikaz::Print: break;  // in its own module, see SpustitTisk
   }
   return KodUkonceni::ChybnePouziti;

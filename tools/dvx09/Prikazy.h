@@ -4,6 +4,7 @@
 
 class FileSystem;
 class ProgramDirectory;
+class SerialAdapters;
 class QTextStream;
 class SerialPortFactory;
 
@@ -25,6 +26,7 @@ struct ProstrediNastroje {
   // Where the configuration file and the COMn port links are looked for.
   const ProgramDirectory& adresar;
   SerialPortFactory& porty;
+  SerialAdapters& adaptery;      // the computer's serial adapters, for ports
   QTextStream& vystup;           // data: the program, the differences
   QTextStream& chyby;            // messages and the progress
   bool chybyNaTerminal = false;  // the progress is shown only to a person

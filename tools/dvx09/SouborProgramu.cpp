@@ -4,18 +4,7 @@
 #include "files/ProgramNaDisku.h"
 #include "state/Aplikace.h"
 
-NacteniSouboru NacistSouborProgramu(FileSystem& soubory, const QString& cesta, FormatSouboru format,
-                                    Odpaly& odpaly) {
-  const VysledekCteni vysledek = NacistProgram(soubory, cesta, format, odpaly);
-  if (!vysledek.chyba) {
-    PotvrditPripraveneRadky(odpaly);
-    NacteniSouboru nacteni;
-    if (!vysledek.zaokrouhlene.empty())
-      nacteni.zaokrouhleni =
-          TextZaokrouhleni(vysledek.zaokrouhlene, cesta).split(QLatin1Char('\r'));
-    return nacteni;
-  }
-  const ChybaCteni& chyba = *vysledek.chyba;
+QString RadekChybyCteni(const ChybaCteni& chyba, const QString& cesta) {
   QString radek = CoSeStaloPriCteni(chyba, cesta);
   // A refused item or line has its reason in the text, and a file that ends too early says
   // so; only a failure of the system has its reason from elsewhere.
@@ -24,7 +13,52 @@ NacteniSouboru NacistSouborProgramu(FileSystem& soubory, const QString& cesta, F
     radek = SelhaniSystemu(radek, chyba.popis);
   if (!radek.contains(VUvozovkach(cesta)))
     radek = VUvozovkach(cesta) + QStringLiteral(": ") + radek;
-  return NacteniSouboru{radek, {}};
+  return radek;
+}
+
+QString SeznamModulu(const std::vector<ModulSkriptu>& moduly) {
+  QStringList nazvy;
+  for (const ModulSkriptu& modul : moduly) nazvy.append(OznaceniModulu(modul));
+  return nazvy.join(QStringLiteral(", "));
+}
+
+NacteniSouboru NacistSouborProgramu(FileSystem& soubory, const QString& cesta, FormatSouboru format,
+                                    Odpaly& odpaly, const std::optional<QString>& modul) {
+  // dvx09 has no list to show: the module comes from --modul, or the script has one.
+  bool vybiran = false;
+  QString chybaVyberu;
+  const VyberModulu vyber = [&](const std::vector<ModulSkriptu>& moduly) -> std::optional<int> {
+    vybiran = true;
+    if (modul) {
+      for (size_t i = 0; i < moduly.size(); ++i)
+        if (moduly[i].nazev == *modul) return static_cast<int>(i);
+      chybaVyberu = QStringLiteral("modul ") + VUvozovkach(*modul) +
+                    QStringLiteral(" ve skriptu není (moduly: ") + SeznamModulu(moduly) +
+                    QLatin1Char(')');
+      return std::nullopt;
+    }
+    if (moduly.size() == 1) return 0;
+    chybaVyberu = QStringLiteral("skript obsahuje programy více modulů (") + SeznamModulu(moduly) +
+                  QStringLiteral("), vyberte jeden volbou --modul");
+    return std::nullopt;
+  };
+  const VysledekCteni vysledek = NacistProgram(soubory, cesta, format, odpaly, vyber);
+  if (vysledek.chyba) return NacteniSouboru{RadekChybyCteni(*vysledek.chyba, cesta), 2, {}, {}};
+  if (vysledek.zruseno)
+    return NacteniSouboru{VUvozovkach(cesta) + QStringLiteral(": ") + chybaVyberu, 1, {}, {}};
+  if (modul && !vybiran)
+    return NacteniSouboru{
+        VUvozovkach(cesta) + QStringLiteral(": soubor nemá sloupec modulu, volba --modul platí "
+                                            "jen pro skript CSV pro více zařízení"),
+        1,
+        {},
+        {}};
+  PotvrditPripraveneRadky(odpaly);
+  NacteniSouboru nacteni;
+  if (!vysledek.zaokrouhlene.empty())
+    nacteni.zaokrouhleni = TextZaokrouhleni(vysledek.zaokrouhlene, cesta).split(QLatin1Char('\r'));
+  nacteni.poznamky = vysledek.poznamky;
+  return nacteni;
 }
 
 std::optional<QString> VystupniSoubor::otevrit(FileSystem& soubory, const QString& cesta,

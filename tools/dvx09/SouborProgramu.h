@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/CteniCsv.h"
 #include "files/FormatSouboru.h"
 #include "platform/FileSystem.h"
 #include "state/HlavniModul.h"
@@ -16,15 +17,26 @@
 
 struct NacteniSouboru {
   std::optional<QString> chyba;
+  // How dvx09 ends after the failure: a file that cannot be read or checked, or a module
+  // that was not (or wrongly) chosen, which is wrong usage.
+  int kod = 0;
   // Times of a table that were moved to the device's 0.05 s grid, as the windows list them:
   // a heading and one line each.
   QStringList zaokrouhleni;
+  Poznamky poznamky;  // what a script says of each firing
 };
 
 // Makes the program in the file at `cesta`, written in `format`, live in `odpaly`, in
-// firing-number order; on a failure the live values stay as they were.
+// firing-number order; on a failure the live values stay as they were. Of a show script for
+// several devices, the program of module `modul`, which must then be given.
 NacteniSouboru NacistSouborProgramu(FileSystem& soubory, const QString& cesta, FormatSouboru format,
-                                    Odpaly& odpaly);
+                                    Odpaly& odpaly, const std::optional<QString>& modul);
+
+// A failure to read the program at `cesta` as one line for standard error.
+QString RadekChybyCteni(const ChybaCteni& chyba, const QString& cesta);
+
+// The modules of a script as a failure line lists them: "1, 2, 10-1".
+QString SeznamModulu(const std::vector<ModulSkriptu>& moduly);
 
 // A program file opened for writing before its program is known, so that a file that
 // cannot be written is reported before any work is done for it. Until `zapsat` completes,

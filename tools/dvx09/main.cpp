@@ -9,6 +9,7 @@
 #include "platform/CzechQtTexts.h"
 #include "platform/FileSystem.h"
 #include "platform/QtSerialPort.h"
+#include "platform/SerialAdapters.h"
 #include "platform/StandardStreams.h"
 
 #include <QCoreApplication>
@@ -46,9 +47,11 @@ int main(int argc, char* argv[]) {
   const QCoreApplication aplikace(argc, argv);
   QTranslator cestina;
   InstallCzechQtTexts(cestina);
-  // The program's configuration file and COMn links, found as the program finds them; the
-  // tool only reads, so a missing per-user folder is not made.
-  const ConfigurationDirectory adresar = AdresarKonfigurace(AdresarProgramu(argv[0]), false);
+  // The program's configuration file and COMn links, found as the program finds them. The
+  // tool only reads them, so a missing per-user folder is not made, unless a port is bound.
+  const bool priraditPort = rozbor.druh == RozborArgumentu::Druh::Spustit &&
+                            rozbor.argumenty.prikaz == Prikaz::Ports && rozbor.argumenty.priradit;
+  const ConfigurationDirectory adresar = AdresarKonfigurace(AdresarProgramu(argv[0]), priraditPort);
   // Written straight to the descriptor, so that a failed write is known when it fails, with
   // the system's reason, and the data of a program file written to "-" keep their order
   // with the rest.
@@ -73,8 +76,9 @@ int main(int argc, char* argv[]) {
       QtFileSystem disk;
       StandardStreamFileSystem soubory(disk);
       QtSerialPortFactory porty;
-      ProstrediNastroje prostredi{soubory, adresar, porty,
-                                  vystup,  chyby,   isatty(STDERR_FILENO) == 1};
+      SystemSerialAdapters adaptery;
+      ProstrediNastroje prostredi{
+          soubory, adresar, porty, adaptery, vystup, chyby, isatty(STDERR_FILENO) == 1};
       kod = SpustitPrikaz(rozbor.argumenty, prostredi);
       break;
     }
