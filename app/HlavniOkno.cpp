@@ -8,6 +8,7 @@
 #include "config/PrikazKonfigurace.h"
 #include "config/PrikazPortu.h"
 #include "device/PrikazyDVX09.h"
+#include "display/Geometrie.h"
 #include "editor/BlikaniKurzoru.h"
 #include "editor/Editor.h"
 #include "editor/KodKlavesy.h"
@@ -86,6 +87,13 @@ void HlavniOkno::vytvoritOvladaci() {
   m_platnoHlavni = new CanvasWidget(m_displej->PlatnoHlavni(), ramecekHlavni);
   m_platnoHlavni->setObjectName(QStringLiteral("PlatnoHlavni"));
   m_platnoHlavni->setGeometry(8, 16, 529, 345);
+  // A readout whose firing has a note from a show script names it when the pointer rests
+  // on it; the display itself stays as it is.
+  m_platnoHlavni->setToolTipAt([this](QPoint bod) {
+    const std::optional<int> pozice = Geometrie::zasahHlavni(bod.x(), bod.y());
+    if (!pozice) return CanvasToolTip{};
+    return CanvasToolTip{PoznamkaNaPozici(m_modul, *pozice), Geometrie::bunka(*pozice)};
+  });
 
   auto* ramecekSekvence = new QGroupBox(QStringLiteral("Sekvenční interval"), klient);
   ramecekSekvence->setObjectName(QStringLiteral("RamecekPlatnoSekvence"));
@@ -201,6 +209,8 @@ void HlavniOkno::nacist() {
   setWindowTitle(TitulekHlavnihoOkna());
   m_prostredi.random.seed(static_cast<quint32>(m_prostredi.clock.now().toMSecsSinceEpoch()));
   NastavitVychoziOdpaly(m_modul.odpaly);
+  // Notes are not stored anywhere: a new start has none.
+  m_modul.poznamky = {};
   NastavitVychoziKonfiguraci(m_modul.konfigurace);
   m_stav.KonfiguraceKDispozici = NactiKonfiguraci(m_modul, m_prostredi);
   m_modul.VybranaTiskarna = QStringLiteral("[NIC]");

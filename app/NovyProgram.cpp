@@ -10,6 +10,7 @@ void HlavniOkno::NovyProgram() {
           TitulekZpravy(QStringLiteral(" - vymazat program ?"))))
     return;
   NastavitVychoziOdpaly(m_modul.odpaly);
+  m_modul.poznamky = {};
   SetriditAPrekreslit();
   zaostritPlatnoHlavni();
 }

@@ -42,7 +42,7 @@ void BM_ProgramToPdf(benchmark::State& state) {
   for (auto _ : state) {
     QtPrinter printer(pdfPrinter(path));
     PrintError error;
-    if (VytisknoutProgram(printer, odpaly, date, error) != VysledekTisku::Vytisknuto)
+    if (VytisknoutProgram(printer, odpaly, Poznamky{}, date, error) != VysledekTisku::Vytisknuto)
       state.SkipWithError("the print-out failed");
   }
 }

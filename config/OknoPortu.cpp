@@ -11,8 +11,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,7 +32,7 @@ QStringList bunkyRadku(const RadekPortu& radek) {
           neboPomlcka(a.manufacturer),
           neboPomlcka(a.serialNumber),
           neboPomlcka(UsbIdentifikace(a)),
-          TextStavuPortu(radek.stav),
+          StavSDuvodem(radek),
           radek.porty.join(QStringLiteral(", "))};
 }
 

@@ -4,8 +4,11 @@
 #include "device/ChybaPortu.h"
 #include "device/NazevPortu.h"
 #include "platform/ProgramDirectory.h"
+#include "state/Aplikace.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +32,18 @@ QString TextStavuPortu(StavPortu stav) {
   return {};
 }
 
+QString StavSDuvodem(const RadekPortu& radek) {
+  const QString stav = TextStavuPortu(radek.stav);
+  if (radek.odepreno)
+    return stav + (radek.odepreno->groupMayUse
+                       ? QStringLiteral(" (skupina ") + VUvozovkach(radek.odepreno->group) +
+                             QLatin1Char(')')
+                       : QStringLiteral(" (jen správce)"));
+  if (radek.obsazeno && !radek.obsazeno->holder.isEmpty())
+    return stav + QStringLiteral(" (") + radek.obsazeno->holder + QLatin1Char(')');
+  return stav;
+}
+
 QString UsbIdentifikace(const SerialAdapter& adapter) {
   if (!adapter.vendorId || !adapter.productId) return {};
   auto hex = [](quint16 cislo) { return QStringLiteral("%1").arg(cislo, 4, 16, QLatin1Char('0')); };
@@ -40,12 +55,14 @@ std::vector<RadekPortu> SeznamPortu(SerialAdapters& adaptery, const ProgramDirec
   std::vector<RadekPortu> radky;
   for (const SerialAdapter& adapter : adaptery.list()) {
     RadekPortu radek{adapter};
-    if (const auto odepreno = adaptery.accessDenied(adapter.device)) {
+    radek.odepreno = adaptery.accessDenied(adapter.device);
+    if (!radek.odepreno) radek.obsazeno = adaptery.holder(adapter.device);
+    if (radek.odepreno) {
       radek.stav = StavPortu::BezOpravneni;
-      radek.vysvetleni = TextOdeprenehoPristupu(*odepreno);
-    } else if (const auto obsazeno = adaptery.holder(adapter.device)) {
+      radek.vysvetleni = TextOdeprenehoPristupu(*radek.odepreno);
+    } else if (radek.obsazeno) {
       radek.stav = StavPortu::Obsazen;
-      radek.vysvetleni = TextObsazenehoPortu(*obsazeno);
+      radek.vysvetleni = TextObsazenehoPortu(*radek.obsazeno);
     }
     radky.push_back(radek);
   }

@@ -24,7 +24,13 @@ struct RadekPortu {
   // "obsazen"); empty otherwise.
   QString vysvetleni;
   QStringList porty;  // the numbers that open it now, "COM1", "COM4"
+  std::optional<PortAccessDenied> odepreno;
+  std::optional<PortBusy> obsazeno;
 };
+
+// The state with what the operator must know at a glance: "bez oprávnění (skupina
+// "dialout")", "bez oprávnění (jen správce)", "obsazen (minicom, PID 1234)".
+QString StavSDuvodem(const RadekPortu& radek);
 
 // "0403:6001", the USB vendor and product in hexadecimal; empty unless both are known.
 QString UsbIdentifikace(const SerialAdapter& adapter);

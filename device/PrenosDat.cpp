@@ -174,6 +174,8 @@ void PrenosDat::dalsiRadekNacteni() {
       return;
     }
     PotvrditPripraveneRadky(m_modul.odpaly);
+    // The device holds times only; notes of the previous program would name other shells.
+    m_modul.poznamky = {};
     dokoncit(QStringLiteral("Program byl z odpalovacího zařízení DVX09 úspěšně načten !"));
     return;
   }

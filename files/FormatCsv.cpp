@@ -2,6 +2,7 @@
 
 #include "files/FormatProgramu.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -312,15 +313,30 @@ QString CasProCsv(const QString& cas) {
   return cas.mid(0, 2) + QLatin1Char(':') + cas.mid(2, 2) + QLatin1Char('.') + cas.mid(4, 2);
 }
 
-QByteArrayList RadkySouboruCsv(const Odpaly& odpaly) {
+QString PoleProCsv(const QString& text) {
+  static const QString zvlastni = QStringLiteral(";\"\r\n");
+  if (std::none_of(text.begin(), text.end(), [](QChar c) { return zvlastni.contains(c); }))
+    return text;
+  QString pole = text;
+  pole.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+  return QLatin1Char('"') + pole + QLatin1Char('"');
+}
+
+QByteArrayList RadkySouboruCsv(const Odpaly& odpaly, const Poznamky& poznamky) {
+  // Without notes the file stays exactly as programs without them have always written it.
+  const bool sPoznamkami = MaPoznamky(poznamky);
   // The byte-order mark makes spreadsheet programs read the file as UTF-8, so "Čas"
   // shows as written.
-  QByteArrayList radky{QByteArray("\xEF\xBB\xBF") + QStringLiteral("Odpal;Čas\r\n").toUtf8()};
+  const QString zahlavi =
+      sPoznamkami ? QStringLiteral("Odpal;Čas;Poznámka\r\n") : QStringLiteral("Odpal;Čas\r\n");
+  QByteArrayList radky{QByteArray("\xEF\xBB\xBF") + zahlavi.toUtf8()};
   for (int k = 0; k < PocetRadku; ++k) {
     const RadekOdpalu* radek = RadekSCislem(odpaly, k);
     if (!radek) continue;
     const QString cislo = k == 0 ? QStringLiteral("SQ") : radek->number.live;
-    radky.append((cislo + QLatin1Char(';') + CasProCsv(radek->time.live)).toUtf8() + "\r\n");
+    QString radekCsv = cislo + QLatin1Char(';') + CasProCsv(radek->time.live);
+    if (sPoznamkami) radekCsv += QLatin1Char(';') + PoleProCsv(poznamky[k]);
+    radky.append(radekCsv.toUtf8() + "\r\n");
   }
   return radky;
 }

@@ -104,8 +104,13 @@ inline std::string_view BezMezer(std::string_view text) {
 
 // The file for the live values of `odpaly`: a byte-order mark and the header, then the
 // sequence interval as "SQ;mm:ss.dd" and the firings 01 to 24 by number, each line with
-// CR LF; a firing without a time has an empty time.
-QByteArrayList RadkySouboruCsv(const Odpaly& odpaly);
+// CR LF; a firing without a time has an empty time. When any firing has a note, a third
+// column "Poznámka" holds them, quoted where the text needs it.
+QByteArrayList RadkySouboruCsv(const Odpaly& odpaly, const Poznamky& poznamky);
+
+// `text` as one field of a line: in double quotes, with each quote doubled, when it holds
+// the delimiter, a quote or a line break; as it is otherwise.
+QString PoleProCsv(const QString& text);
 
 // A time mmssdd as the table writes it, "mm:ss.dd"; "------" becomes empty.
 QString CasProCsv(const QString& cas);

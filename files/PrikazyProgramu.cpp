@@ -51,6 +51,8 @@ void OtevritProgramZeSouboru(OknoPrikazu& okno, Prostredi& prostredi, const QStr
     }
   }
   PotvrditPripraveneRadky(odpaly);
+  // A table brings its notes, a *.d09 file none: the notes of the previous program go.
+  okno.modul().poznamky = vysledek.poznamky;
   okno.SetriditAPrekreslit();
   // Shown over the loaded program, so the operator can compare.
   if (!vysledek.zaokrouhlene.empty())
@@ -70,7 +72,7 @@ void UlozitProgramNaDisk(OknoPrikazu& okno, Prostredi& prostredi) {
     std::optional<ChybaZapisu> chyba;
     {
       BusyPointerGuard busy(prostredi.busy);
-      chyba = ZapsatProgram(prostredi.soubory, *cesta, okno.modul().odpaly);
+      chyba = ZapsatProgram(prostredi.soubory, *cesta, okno.modul().odpaly, okno.modul().poznamky);
     }
     if (!chyba) return;
     // Yes creates the file anew and writes every line again.

@@ -7,18 +7,18 @@
 #include "state/Aplikace.h"
 
 std::optional<ChybaZapisu> ZapsatProgram(FileSystem& soubory, const QString& cesta,
-                                         const Odpaly& odpaly) {
+                                         const Odpaly& odpaly, const Poznamky& poznamky) {
   FileError chyba;
   const std::unique_ptr<FileWriter> soubor = soubory.openForWriting(cesta, chyba);
   if (!soubor) return ChybaZapisu{FazeZapisu::Vytvareni, chyba};
-  return ZapsatProgram(*soubor, FormatSouboruProgramu(cesta), odpaly);
+  return ZapsatProgram(*soubor, FormatSouboruProgramu(cesta), odpaly, poznamky);
 }
 
 std::optional<ChybaZapisu> ZapsatProgram(FileWriter& soubor, FormatSouboru format,
-                                         const Odpaly& odpaly) {
+                                         const Odpaly& odpaly, const Poznamky& poznamky) {
   FileError chyba;
-  const QByteArrayList radky =
-      format == FormatSouboru::Csv ? RadkySouboruCsv(odpaly) : RadkySouboruProgramu(odpaly);
+  const QByteArrayList radky = format == FormatSouboru::Csv ? RadkySouboruCsv(odpaly, poznamky)
+                                                            : RadkySouboruProgramu(odpaly);
   for (const QByteArray& radek : radky)
     if (!soubor.write(radek, chyba)) return ChybaZapisu{FazeZapisu::Zapis, chyba};
   if (!soubor.commit(chyba)) return ChybaZapisu{FazeZapisu::Zapis, chyba};

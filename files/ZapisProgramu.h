@@ -16,17 +16,17 @@ struct ChybaZapisu {
 };
 
 // Writes the live program to `cesta` by firing number, as a table when the name ends in
-// ".csv" and as a *.d09 file otherwise. The file is replaced only once all
-// lines are written: after a failure the previous file is as it was and no partial file
-// is left.
+// ".csv" (with the notes of `poznamky`, when there are any) and as a *.d09 file otherwise,
+// which holds times only. The file is replaced only once all lines are written: after a
+// failure the previous file is as it was and no partial file is left.
 std::optional<ChybaZapisu> ZapsatProgram(FileSystem& soubory, const QString& cesta,
-                                         const Odpaly& odpaly);
+                                         const Odpaly& odpaly, const Poznamky& poznamky);
 
 // The same into a file already opened for writing, in `format`: for a front end that opens
 // the file before the program is known, so that a file that cannot be written is found out
 // before the device is read.
 std::optional<ChybaZapisu> ZapsatProgram(FileWriter& soubor, FormatSouboru format,
-                                         const Odpaly& odpaly);
+                                         const Odpaly& odpaly, const Poznamky& poznamky);
 
 // What went wrong, as one sentence naming the file: the first line of the retry question,
 // and the whole story for a front end without message boxes.

@@ -99,8 +99,9 @@ void FormTisk::vytisknout() {
   }
 
   PrintError chyba;
-  const VysledekTisku vysledek = VytisknoutProgram(
-      *tiskarna, modul.odpaly, TextVytisknuto(m_prostredi.clock.now(), QLocale::system()), chyba);
+  const VysledekTisku vysledek =
+      VytisknoutProgram(*tiskarna, modul.odpaly, modul.poznamky,
+                        TextVytisknuto(m_prostredi.clock.now(), QLocale::system()), chyba);
   tiskarna.reset();
 
   switch (vysledek) {

@@ -2,7 +2,10 @@
 
 #include "platform/Printers.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -38,4 +41,31 @@ int NajitVelikostPisma(Printer& tiskarna, const QString& text, QSizeF meze, int 
   velikost = std::max(velikost, NejmensiVelikostPisma);
   tiskarna.setFontSize(velikost);
   return velikost;
+}
+
+QString ZkratitNaSirku(const Printer& tiskarna, const QString& text, double sirka) {
+  if (tiskarna.measure(text).width() <= sirka) return text;
+  std::vector<qsizetype> hranice;  // where a cut may fall, after the first character
+  QTextBoundaryFinder znaky(QTextBoundaryFinder::Grapheme, text);
+  for (qsizetype k = znaky.toNextBoundary(); k > 0 && k < text.size(); k = znaky.toNextBoundary())
+    hranice.push_back(k);
+  const auto zkraceny = [&](size_t i) {
+    QString zacatek = text.left(hranice[i]);
+    while (!zacatek.isEmpty() && zacatek.back().isSpace()) zacatek.chop(1);
+    return zacatek + Vypustka;
+  };
+  // The widths grow with the length: the longest fitting beginning by halving.
+  size_t dolni = 0, horni = hranice.size();  // still to try: hranice[dolni .. horni - 1]
+  QString nejdelsi = Vypustka;
+  while (dolni < horni) {
+    const size_t stred = dolni + (horni - dolni) / 2;
+    const QString zkusebni = zkraceny(stred);
+    if (tiskarna.measure(zkusebni).width() <= sirka) {
+      nejdelsi = zkusebni;
+      dolni = stred + 1;
+    } else {
+      horni = stred;
+    }
+  }
+  return nejdelsi;
 }

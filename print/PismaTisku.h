@@ -20,3 +20,9 @@ inline constexpr int NejmensiVelikostPisma = 1;
 // or taller than `meze`; the size is the one below it (128 when every size fits), but
 // never below the smallest size. Leaves that size set on the printer.
 int NajitVelikostPisma(Printer& tiskarna, const QString& text, QSizeF meze, int od);
+
+// `text` as it fits `sirka` in the printer's current font: whole, or its longest beginning
+// that fits with "…" after it, cut between characters as a reader sees them (an accent stays
+// on its letter) and without blanks before the "…".
+QString ZkratitNaSirku(const Printer& tiskarna, const QString& text, double sirka);
+inline const QString Vypustka = QStringLiteral("…");

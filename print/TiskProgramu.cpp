@@ -71,6 +71,22 @@ void vytisknoutCasy(Printer& tiskarna, const GeometrieStranky& g, const Odpaly& 
   }
 }
 
+// In the times' font and size, left-aligned in the note column of the firing's row with a
+// margin on both sides, and cut short where it would cross the column's right edge. A
+// firing without a note leaves its cell empty for handwriting.
+void vytisknoutPoznamky(Printer& tiskarna, const GeometrieStranky& g, const Poznamky& poznamky) {
+  const double okraj = g.RH / 4;
+  const double levy = g.levyOkrajSloupce(2) + okraj;
+  const double sirka = g.sirkaSloupce(2) - 2 * okraj;
+  for (int cislo = 1; cislo < PocetRadku; ++cislo) {
+    const QString poznamka = PoznamkaNaRadek(poznamky[cislo]);
+    if (poznamka.isEmpty()) continue;
+    const QString text = ZkratitNaSirku(tiskarna, poznamka, sirka);
+    const double vyska = tiskarna.measure(text).height();
+    tiskarna.text(QPointF(levy, g.horniOkrajRadku(cislo) + g.RH / 2 - vyska / 2), text);
+  }
+}
+
 // A stroke `tloustka` pixels thick as that many one-pixel lines side by side.
 void vodorovnaCara(Printer& tiskarna, double y, double x1, double x2, int tloustka) {
   for (int posun = -tloustka / 2; posun <= tloustka / 2; ++posun)
@@ -102,7 +118,7 @@ void vytisknoutMrizku(Printer& tiskarna, const GeometrieStranky& g) {
 
 }  // namespace
 
-VysledekTisku VytisknoutProgram(Printer& tiskarna, const Odpaly& odpaly,
+VysledekTisku VytisknoutProgram(Printer& tiskarna, const Odpaly& odpaly, const Poznamky& poznamky,
                                 const QString& radekVytisknuto, PrintError& chyba) {
   const QStringList pisma = tiskarna.fonts();
   const QString pismoNadpisu = NajitPismo(pisma, QStringLiteral("times new roman ce"));
@@ -119,6 +135,7 @@ VysledekTisku VytisknoutProgram(Printer& tiskarna, const Odpaly& odpaly,
   vytisknoutPopisky(tiskarna, g, pismoTabulky);
   vytisknoutDatum(tiskarna, g, radekVytisknuto, RadekKontrolnihoSouctu(odpaly));
   vytisknoutCasy(tiskarna, g, odpaly);
+  vytisknoutPoznamky(tiskarna, g, poznamky);
   vytisknoutRamecek(tiskarna, g);
   vytisknoutMrizku(tiskarna, g);
   if (!tiskarna.finish(chyba)) return VysledekTisku::Chyba;

@@ -40,3 +40,11 @@ void PotvrditPripraveneRadky(Odpaly& odpaly, int prvniRadek) {
     radek.time.staging.clear();
   }
 }
+
+QString PoznamkaNaPozici(const HlavniModul& modul, int pozice) {
+  if (pozice < 1 || pozice >= PocetRadku) return {};
+  bool platne = false;
+  const int cislo = modul.odpaly[pozice].number.live.toInt(&platne);
+  if (!platne || cislo < 1 || cislo >= PocetRadku) return {};
+  return modul.poznamky[cislo];
+}

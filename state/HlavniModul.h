@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/Poznamky.h"
+
 #include <QString>
 
 #include <array>
@@ -30,6 +32,7 @@ inline constexpr int PocetPolozekKonfigurace = 13;
 inline constexpr int ZadnaPozice = 25;  // VybranaPozice when nothing is selected
 
 using Odpaly = std::array<RadekOdpalu, PocetRadku>;
+static_assert(std::tuple_size_v<Poznamky> == PocetRadku, "a note for every item of Odpaly");
 using Konfigurace = std::array<PolozkaKonfigurace, PocetPolozekKonfigurace>;
 
 // Indices of Konfigurace entries.
@@ -51,6 +54,9 @@ inline constexpr int RusitZmeny = 12;
 
 struct HlavniModul {
   Odpaly odpaly;
+  // By firing number. A table's load replaces them; every other load and "Nový program"
+  // empty them; editing and sorting leave them.
+  Poznamky poznamky;
   Konfigurace konfigurace;
   // 1 load from the device, 2 send to the device, 3 compare the device's program with the
   // table; 0 before the first transfer
@@ -74,6 +80,10 @@ QString VychoziHodnotaKonfigurace(int index);
 
 // The firing number `i` as the two digits the table stores ("00" .. "24").
 QString CisloOdpalu(int i);
+
+// The note of the firing shown at display position `pozice` (1..24); empty for the
+// sequence interval, a firing without a note or a position outside the table.
+QString PoznamkaNaPozici(const HlavniModul& modul, int pozice);
 
 // Commits every staged row 0..24 into the live values and empties the staging values.
 void PotvrditPripraveneRadky(Odpaly& odpaly, int prvniRadek = 0);

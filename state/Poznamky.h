@@ -1,7 +1,5 @@
 #pragma once
 
-#include "state/HlavniModul.h"
-
 #include <QString>
 
 #include <array>
@@ -11,4 +9,17 @@
 // and every path that moves rows leave it alone: index k is firing k (1..24); index 0, the
 // sequence interval, never has one. An empty string is no note. Neither the configuration
 // file nor *.d09 files hold notes.
-using Poznamky = std::array<QString, PocetRadku>;
+//
+// 25 is PocetRadku; HlavniModul.h, which holds the table, checks that the two agree.
+using Poznamky = std::array<QString, 25>;
+
+// Whether any firing has a note.
+inline bool MaPoznamky(const Poznamky& poznamky) {
+  for (const QString& poznamka : poznamky)
+    if (!poznamka.isEmpty()) return true;
+  return false;
+}
+
+// A note on one line, as a printed cell or a listing shows it: a line break kept from a
+// spreadsheet cell becomes a space.
+inline QString PoznamkaNaRadek(const QString& poznamka) { return poznamka.simplified(); }

@@ -55,7 +55,7 @@ class SkutecnyDisk : public ::testing::Test {
     ASSERT_TRUE(okno->stav().KonfiguraceKDispozici);
     konfigurace = CestaKonfigurace(*adresar);
     program = adresar->filePath(QStringLiteral("old.d09"));
-    ASSERT_FALSE(ZapsatProgram(soubory, program, modul.odpaly));
+    ASSERT_FALSE(ZapsatProgram(soubory, program, modul.odpaly, modul.poznamky));
     konfiguracePred = contentOf(konfigurace);
     programPred = contentOf(program);
     modul.odpaly[5].time.live = QStringLiteral("012345");

@@ -79,7 +79,8 @@ TEST_F(OknoPortuTest, ListsTheAdaptersAndTheNumbersWithTheChosenOneMarked) {
   EXPECT_EQ(bunka(*okno, 0, OknoPortu::Popis), QStringLiteral("Popis ttyUSB0"));
   EXPECT_EQ(bunka(*okno, 0, OknoPortu::Stav), QStringLiteral("připraven"));
   EXPECT_EQ(bunka(*okno, 0, OknoPortu::Porty), QStringLiteral("COM1"));
-  EXPECT_EQ(bunka(*okno, 1, OknoPortu::Stav), QStringLiteral("bez oprávnění"));
+  EXPECT_EQ(bunka(*okno, 1, OknoPortu::Stav),
+            QStringLiteral("bez oprávnění (skupina \"dialout\")"));
   EXPECT_EQ(bunka(*okno, 1, OknoPortu::Porty), QStringLiteral("COM2"));
   const QString odepreno = TextOdeprenehoPristupu(
       PortAccessDenied{dev(QStringLiteral("ttyACM1")), QStringLiteral("dialout")});

@@ -79,6 +79,35 @@ TEST_F(SeznamPortuTest, OnlyTheOperatorsLinksToNothingShowAsUnplugged) {
   EXPECT_EQ(radky(), (QStringList{QStringLiteral("ttyUSB4|připraven|COM2,COM5")}));
 }
 
+TEST(StavSDuvodem, TellsWhatTheOperatorMustKnowAtAGlance) {
+  PortAccessDenied skupina{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("dialout")};
+  PortAccessDenied jenSpravce = skupina;
+  jenSpravce.groupMayUse = false;
+  const struct {
+    StavPortu stav;
+    std::optional<PortAccessDenied> odepreno;
+    std::optional<PortBusy> obsazeno;
+    const char* text;
+  } pripady[] = {
+      {StavPortu::Pripraven, {}, {}, "připraven"},
+      {StavPortu::BezOpravneni, skupina, {}, "bez oprávnění (skupina \"dialout\")"},
+      {StavPortu::BezOpravneni, jenSpravce, {}, "bez oprávnění (jen správce)"},
+      {StavPortu::Obsazen,
+       {},
+       PortBusy{QStringLiteral("/dev/ttyUSB0"), QStringLiteral("picocom, PID 9")},
+       "obsazen (picocom, PID 9)"},
+      {StavPortu::Obsazen, {}, PortBusy{QStringLiteral("/dev/ttyUSB0"), {}}, "obsazen"},
+      {StavPortu::Odpojen, {}, {}, "odpojen"},
+  };
+  for (const auto& p : pripady) {
+    RadekPortu radek;
+    radek.stav = p.stav;
+    radek.odepreno = p.odepreno;
+    radek.obsazeno = p.obsazeno;
+    EXPECT_EQ(StavSDuvodem(radek), QString::fromUtf8(p.text));
+  }
+}
+
 TEST(UsbIdentifikace, VendorAndProductInHexadecimal) {
   SerialAdapter adapter;
   EXPECT_EQ(UsbIdentifikace(adapter), QString());

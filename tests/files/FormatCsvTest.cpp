@@ -1,5 +1,8 @@
 #include "files/FormatCsv.h"
 
+#include "files/CteniCsv.h"
+#include "support/MemoryFileSystem.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,7 +149,58 @@ TEST(ZapisCsvTest, WritesTheExactBytes) {
       "as\r\nSQ;01:30.00\r\n01;\r\n02;\r\n03;00:05.05\r\n";
   for (int k = 4; k < 24; ++k) ocekavany += QByteArray::number(k).rightJustified(2, '0') + ";\r\n";
   ocekavany += "24;99:59.95\r\n";
-  EXPECT_EQ(RadkySouboruCsv(odpaly).join(), ocekavany);
+  EXPECT_EQ(RadkySouboruCsv(odpaly, Poznamky{}).join(), ocekavany);
+}
+
+// With a note anywhere every line gets the third column; a note with the delimiter, a
+// quote or a line break is quoted as spreadsheets quote it.
+TEST(ZapisCsvTest, NotesMakeAThirdColumnQuotedWhereNeeded) {
+  Odpaly odpaly;
+  NastavitVychoziOdpaly(odpaly);
+  std::swap(odpaly[1], odpaly[2]);
+  odpaly[1].time.live = QStringLiteral("000100");
+  Poznamky poznamky;
+  poznamky[2] = QStringLiteral("Červená pivoňka 75mm");
+  poznamky[3] = QStringLiteral("Kometa; 30 ran");
+  poznamky[4] = QStringLiteral("Koláč \"Finále\"");
+  poznamky[5] = QStringLiteral("dva\r\nřádky");
+  QByteArray ocekavany = QStringLiteral(
+                             "\uFEFFOdpal;Čas;Poznámka\r\n"
+                             "SQ;00:00.00;\r\n"
+                             "01;;\r\n"
+                             "02;00:01.00;Červená pivoňka 75mm\r\n"
+                             "03;;\"Kometa; 30 ran\"\r\n"
+                             "04;;\"Koláč \"\"Finále\"\"\"\r\n"
+                             "05;;\"dva\r\nřádky\"\r\n")
+                             .toUtf8();
+  for (int k = 6; k < PocetRadku; ++k)
+    ocekavany += QByteArray::number(k).rightJustified(2, '0') + ";;\r\n";
+  EXPECT_EQ(RadkySouboruCsv(odpaly, poznamky).join(), ocekavany);
+}
+
+// Whatever a note read from a table holds, the table the program writes reads back with
+// the same notes.
+TEST(ZapisCsvTest, NotesReadBackAsWritten) {
+  Odpaly odpaly;
+  NastavitVychoziOdpaly(odpaly);
+  Poznamky poznamky;
+  poznamky[1] = QStringLiteral("Kometa; zelená");
+  poznamky[2] = QStringLiteral("\"Finále\" koláč");
+  poznamky[3] = QStringLiteral("\"");
+  poznamky[4] = QStringLiteral("dva\nřádky");  // a cell over two lines, as the reader gives it
+  poznamky[6] = QStringLiteral("a\tb , c");
+  poznamky[7] = QStringLiteral("end");
+  poznamky[8] = QStringLiteral("Red peony + Gold willow");
+  poznamky[9] = QString(199, QChar(0x0160)) + QStringLiteral("…");
+  poznamky[10] = QStringLiteral("x\nend;y");  // not the last line of the file
+  poznamky[24] = QStringLiteral("#Notes");
+  MemoryFileSystem soubory;
+  soubory.files.insert(QStringLiteral("p.csv"), RadkySouboruCsv(odpaly, poznamky).join());
+  Odpaly znovu;
+  NastavitVychoziOdpaly(znovu);
+  const VysledekCteni vysledek = NacistProgramCsv(soubory, QStringLiteral("p.csv"), znovu);
+  ASSERT_FALSE(vysledek.chyba) << vysledek.chyba->duvod.toStdString();
+  for (int k = 0; k < PocetRadku; ++k) EXPECT_EQ(vysledek.poznamky[k], poznamky[k]) << k;
 }
 
 }  // namespace

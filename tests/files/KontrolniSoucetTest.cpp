@@ -28,7 +28,7 @@ TEST(KontrolniSoucetTest, NewProgramHasTheChecksumOfTheFileItIsSavedAs) {
   QTemporaryDir adresar;
   const QString cesta = QDir(adresar.path()).filePath(QStringLiteral("novy.d09"));
   QtFileSystem soubory;
-  ASSERT_FALSE(ZapsatProgram(soubory, cesta, odpaly));
+  ASSERT_FALSE(ZapsatProgram(soubory, cesta, odpaly, Poznamky{}));
   QFile soubor(cesta);
   ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
   const QByteArray obsah = soubor.readAll();

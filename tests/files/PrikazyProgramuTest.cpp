@@ -340,20 +340,29 @@ TEST_F(PrikazyProgramuTest, TableOpensThroughTheCommandRoundedWithANoticeAndSave
   EXPECT_TRUE(ukazuje(3, QStringLiteral("001000")));
   EXPECT_TRUE(ukazuje(4, QStringLiteral("------")));
 
+  // The effect names of the description column came along as notes.
+  Poznamky poznamky;
+  poznamky[3] = QStringLiteral("Kulová puma");
+  poznamky[2] = QStringLiteral("Kometa; zelená");
+  EXPECT_EQ(modul.poznamky, poznamky);
+
   platform.dialogySouboru.expectSave(cesta(QStringLiteral("kopie.csv")));
   ulozit();
-  QByteArray ocekavany =
-      "\xEF\xBB\xBFOdpal;\xC4\x8C"
-      "as\r\nSQ;00:01.50\r\n01;00:10.00\r\n"
-      "02;00:07.35\r\n03;00:05.00\r\n";
-  for (int k = 4; k < 25; ++k) ocekavany += CisloOdpalu(k).toLatin1() + ";\r\n";
+  QByteArray ocekavany = QStringLiteral(
+                             "\uFEFFOdpal;Čas;Poznámka\r\nSQ;00:01.50;\r\n01;00:10.00;\r\n"
+                             "02;00:07.35;\"Kometa; zelená\"\r\n03;00:05.00;Kulová puma\r\n")
+                             .toUtf8();
+  for (int k = 4; k < 25; ++k) ocekavany += CisloOdpalu(k).toLatin1() + ";;\r\n";
   EXPECT_EQ(precist(QStringLiteral("kopie.csv")), ocekavany);
 
-  // Opened again, the saved table is the same program, without a notice.
+  // Opened again, the saved table is the same program with the same notes, without a
+  // notice.
   NastavitVychoziOdpaly(modul.odpaly);
+  modul.poznamky = {};
   platform.dialogySouboru.expectOpen(cesta(QStringLiteral("kopie.csv")));
   otevrit();
   EXPECT_EQ(zobrazeneOdpaly(), ocekavane);
+  EXPECT_EQ(modul.poznamky, poznamky);
 }
 
 TEST_F(PrikazyProgramuTest, ProgramFileConvertedToATableAndBackIsTheSameFile) {

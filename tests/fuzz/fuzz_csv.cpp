@@ -55,12 +55,13 @@ void checkModule(MemoryFileSystem& soubory, const SkriptCsv& skript, int modul) 
     require(odpaly[z.cislo].time.live == z.cas);
   }
 
-  // What was accepted is written as a table and reads again as the same program.
-  soubory.files.insert(path, RadkySouboruCsv(odpaly).join());
+  // What was accepted is written as a table and reads again as the same program with the
+  // same notes.
+  soubory.files.insert(path, RadkySouboruCsv(odpaly, poznamky).join());
   Odpaly again;
   NastavitVychoziOdpaly(again);
   const VysledekCteni znovu = NacistProgramCsv(soubory, path, again);
-  require(!znovu.chyba && znovu.zaokrouhlene.empty());
+  require(!znovu.chyba && znovu.zaokrouhlene.empty() && znovu.poznamky == poznamky);
   PotvrditPripraveneRadky(again);
   for (int i = 0; i < PocetRadku; ++i) require(again[i].time.live == odpaly[i].time.live);
 }

@@ -43,9 +43,14 @@ TEST(PdfTiskTest, SheetComesOutAsOnePdfPageWithItsTextsAndLines) {
   Odpaly odpaly;
   NastavitVychoziOdpaly(odpaly);
   odpaly[1].time.live = QStringLiteral("012345");
+  Poznamky poznamky;
+  poznamky[1] = QStringLiteral("Červená pivoňka 75 mm");
+  const QString dlouha = QStringLiteral("Dlouhá kometa ") + QString(190, QLatin1Char('W'));
+  poznamky[2] = dlouha;
   const QString radekVytisknuto = QStringLiteral("Vytisknuto 12.12.26, 15:30:00");
   PrintError chyba;
-  ASSERT_EQ(VytisknoutProgram(tiskarna, odpaly, radekVytisknuto, chyba), VysledekTisku::Vytisknuto)
+  ASSERT_EQ(VytisknoutProgram(tiskarna, odpaly, poznamky, radekVytisknuto, chyba),
+            VysledekTisku::Vytisknuto)
       << chyba.description.toStdString();
 
   EXPECT_TRUE(
@@ -55,9 +60,15 @@ TEST(PdfTiskTest, SheetComesOutAsOnePdfPageWithItsTextsAndLines) {
        {NadpisTisku, QStringLiteral("OD."), QStringLiteral("ČAS"), QStringLiteral("POZNÁMKA"),
         QStringLiteral("01."), QStringLiteral("09."), QStringLiteral("24."), QStringLiteral("SQ."),
         QStringLiteral("01:23:45"), QStringLiteral("00:00:00"), radekVytisknuto,
-        QStringLiteral("Kontrolní součet programu: 74FF")})
+        QStringLiteral("Kontrolní součet programu: 74FF"), poznamky[1]})
     EXPECT_EQ(text.count(ocekavany), 1) << ocekavany.toStdString() << " in\n" << text.toStdString();
   EXPECT_FALSE(text.contains(TextBezCasu));
+  // The long note is cut inside its cell: only part of it reaches the page, with "…".
+  const QRegularExpressionMatch zkracena =
+      QRegularExpression(QStringLiteral("Dlouhá kometa (W+)…")).match(text);
+  ASSERT_TRUE(zkracena.hasMatch()) << text.toStdString();
+  EXPECT_GT(zkracena.captured(1).size(), 10);
+  EXPECT_LT(zkracena.captured(1).size(), 190);
 
   // 50 pixels per inch: the 15-pixel frame and the 5-pixel grid are visible, the note
   // column between them stays white.

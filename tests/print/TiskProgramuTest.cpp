@@ -22,7 +22,7 @@ class TiskProgramuTest : public ::testing::Test {
   TiskProgramuTest() { NastavitVychoziOdpaly(odpaly); }
 
   VysledekTisku vytisknout(RecordingPrinter& tiskarna) {
-    return VytisknoutProgram(tiskarna, odpaly, kRadekVytisknuto, chyba);
+    return VytisknoutProgram(tiskarna, odpaly, poznamky, kRadekVytisknuto, chyba);
   }
   VysledekTisku vytisknout(QSize plocha = kA4, QStringList pisma = {}) {
     RecordingPrinter tiskarna(recording, plocha, std::move(pisma));
@@ -49,6 +49,7 @@ class TiskProgramuTest : public ::testing::Test {
   }
 
   Odpaly odpaly;
+  Poznamky poznamky;
   PrintRecording recording;
   PrintError chyba;
   const GeometrieStranky g = SpocitatGeometrii(kA4);
@@ -158,6 +159,82 @@ TEST_F(TiskProgramuTest, ProgramWithoutAChecksumPrintsNoChecksumLine) {
     EXPECT_FALSE(t.text.startsWith(PopisekKontrolnihoSouctu)) << t.text.toStdString();
   EXPECT_EQ(recording.texts.size(), 30u);
   EXPECT_EQ(recording.textsReading(kRadekVytisknuto).size(), 1u);
+}
+
+TEST_F(TiskProgramuTest, NotesStandInTheirFiringsRowLeftAlignedInTheTimesFont) {
+  // Display order by time: row 1 holds firing 7. The note goes by the firing's number.
+  std::swap(odpaly[1], odpaly[7]);
+  odpaly[1].time.live = QStringLiteral("000100");
+  poznamky[7] = QStringLiteral("Red peony 75mm");
+  poznamky[9] = QStringLiteral("Finále\r\nkoláč");  // a line break from a spreadsheet cell
+  poznamky[0] = QStringLiteral("never printed");    // the sequence interval has no note
+  ASSERT_EQ(vytisknout(), VysledekTisku::Vytisknuto);
+
+  const auto& cas = jediny(QStringLiteral("00:01:00"));
+  const double levyOkraj = g.levyOkrajSloupce(2);
+  for (const auto& [text, radek] : {std::pair(QStringLiteral("Red peony 75mm"), 7),
+                                    std::pair(QStringLiteral("Finále koláč"), 9)}) {
+    const auto& poznamka = jediny(text);
+    EXPECT_EQ(poznamka.font, cas.font) << text.toStdString();
+    EXPECT_EQ(poznamka.size, cas.size) << text.toStdString();
+    EXPECT_FALSE(poznamka.bold) << text.toStdString();
+    EXPECT_NEAR(poznamka.centre().y(), stredBunky(radek, 2).y(), 1e-6) << text.toStdString();
+    // Clear of the 5-pixel grid line, yet close to it.
+    EXPECT_GT(poznamka.topLeft.x(), levyOkraj + 10) << text.toStdString();
+    EXPECT_LT(poznamka.topLeft.x(), levyOkraj + g.RH / 2) << text.toStdString();
+  }
+  EXPECT_TRUE(recording.textsReading(QStringLiteral("never printed")).empty());
+}
+
+TEST_F(TiskProgramuTest, LongNoteIsCutWithAnEllipsisBeforeTheCellsRightEdge) {
+  const QString dlouha =
+      QStringLiteral("Kometa stříbrná s praskáním, 30 ran, ") + QString(160, QLatin1Char('x'));
+  poznamky[3] = dlouha;
+  ASSERT_EQ(vytisknout(), VysledekTisku::Vytisknuto);
+  const auto it = std::find_if(recording.texts.begin(), recording.texts.end(),
+                               [](const auto& t) { return t.text.startsWith("Kometa"); });
+  ASSERT_NE(it, recording.texts.end());
+  const PrintRecording::Text& poznamka = *it;
+  ASSERT_TRUE(poznamka.text.endsWith(QStringLiteral("…"))) << poznamka.text.toStdString();
+  const QString zacatek = poznamka.text.chopped(1);
+  EXPECT_TRUE(dlouha.startsWith(zacatek));
+
+  // As far from the right edge as from the left, and not one character more would fit.
+  const double okraj = poznamka.topLeft.x() - g.levyOkrajSloupce(2);
+  const double mez = g.levyOkrajSloupce(2) + g.C3 - okraj;
+  EXPECT_LE(poznamka.topLeft.x() + RecordingPrinter::extent(poznamka.text, poznamka.size).width(),
+            mez);
+  const QString delsi = dlouha.left(zacatek.size() + 1) + QStringLiteral("…");
+  EXPECT_GT(poznamka.topLeft.x() + RecordingPrinter::extent(delsi, poznamka.size).width(), mez);
+}
+
+// The notes are the only additions: the rest of the sheet is drawn by the same calls, so a
+// program without notes prints as it always has.
+TEST_F(TiskProgramuTest, NotesAddTheirTextsAndChangeNothingElse) {
+  odpaly[5].time.live = QStringLiteral("001500");
+  ASSERT_EQ(vytisknout(), VysledekTisku::Vytisknuto);
+  const PrintRecording bezPoznamek = recording;
+
+  recording = PrintRecording{};
+  poznamky[5] = QStringLiteral("Red peony 75mm");
+  poznamky[24] = QString(300, QLatin1Char('M'));
+  ASSERT_EQ(vytisknout(), VysledekTisku::Vytisknuto);
+  std::vector<PrintRecording::Text> ostatni;
+  for (const auto& t : recording.texts)
+    if (t.text != poznamky[5] && !t.text.endsWith(QStringLiteral("…"))) ostatni.push_back(t);
+  EXPECT_EQ(recording.texts.size(), bezPoznamek.texts.size() + 2);
+  ASSERT_EQ(ostatni.size(), bezPoznamek.texts.size());
+  for (size_t i = 0; i < ostatni.size(); ++i) {
+    EXPECT_EQ(ostatni[i].text, bezPoznamek.texts[i].text) << i;
+    EXPECT_EQ(ostatni[i].topLeft, bezPoznamek.texts[i].topLeft) << i;
+    EXPECT_EQ(ostatni[i].size, bezPoznamek.texts[i].size) << i;
+    EXPECT_EQ(ostatni[i].bold, bezPoznamek.texts[i].bold) << i;
+  }
+  ASSERT_EQ(recording.lines.size(), bezPoznamek.lines.size());
+  for (size_t i = 0; i < recording.lines.size(); ++i) {
+    EXPECT_EQ(recording.lines[i].from, bezPoznamek.lines[i].from) << i;
+    EXPECT_EQ(recording.lines[i].to, bezPoznamek.lines[i].to) << i;
+  }
 }
 
 using Usecka = std::tuple<double, double, double, double>;

@@ -914,6 +914,53 @@ TEST_F(Dvx09Test, ProgramThroughPipesOfTheShell) {
             spustit({QStringLiteral("show"), ukazka}).vystup);
 }
 
+// A script's effect names: listed after their times, printed in the note column, kept by a
+// table written from it; a *.d09 file holds times only.
+TEST_F(Dvx09Test, NotesOfAScriptAreListedPrintedAndKeptInATable) {
+  const QString skript = cesta(QStringLiteral("show.csv"));
+  QFile soubor(skript);
+  ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+  soubor.write(
+      "Event Time,Cue,Effect Name\r\n"
+      "0:01.00,1,Red peony 75mm\r\n"
+      "0:02.00,2,\"Kometa; zelen\xC3\xA1\"\r\n"
+      "0:03.00,3,\r\n");
+  soubor.close();
+  const QStringList ocekavane{QStringLiteral("01 00:01:00  Red peony 75mm"),
+                              QStringLiteral("02 00:02:00  Kometa; zelená"),
+                              QStringLiteral("03 00:03:00"), QStringLiteral("04 --:--:--")};
+  const auto vypis = [&](const QString& soubor) {
+    const Beh beh = spustit({QStringLiteral("show"), soubor});
+    EXPECT_EQ(beh.kod, 0) << beh.chyby.toStdString();
+    return beh.vystup.split(QLatin1Char('\n')).mid(1, 4);
+  };
+  EXPECT_EQ(vypis(skript), ocekavane);
+
+  const QString tabulka = cesta(QStringLiteral("kopie.csv"));
+  const Beh prevod = spustit({QStringLiteral("convert"), skript, tabulka});
+  EXPECT_EQ(prevod.kod, 0) << prevod.chyby.toStdString();
+  EXPECT_TRUE(obsah(tabulka).startsWith(QStringLiteral("\uFEFFOdpal;Čas;Poznámka\r\n"
+                                                       "SQ;00:00.00;\r\n"
+                                                       "01;00:01.00;Red peony 75mm\r\n"
+                                                       "02;00:02.00;\"Kometa; zelená\"\r\n"
+                                                       "03;00:03.00;\r\n")
+                                            .toUtf8()));
+  EXPECT_EQ(vypis(tabulka), ocekavane);
+
+  const QString program = cesta(QStringLiteral("kopie.d09"));
+  EXPECT_EQ(spustit({QStringLiteral("convert"), skript, program}).kod, 0);
+  EXPECT_EQ(vypis(program),
+            QStringList({QStringLiteral("01 00:01:00"), QStringLiteral("02 00:02:00"),
+                         QStringLiteral("03 00:03:00"), QStringLiteral("04 --:--:--")}));
+
+  const QString pdf = cesta(QStringLiteral("show.pdf"));
+  const Beh tisk = spustit({QStringLiteral("print"), skript, QStringLiteral("-o"), pdf});
+  EXPECT_EQ(tisk.kod, 0) << tisk.chyby.toStdString();
+  const QString text = spustitNastroj(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  for (const QString& poznamka : {ocekavane[0].mid(13), ocekavane[1].mid(13)})
+    EXPECT_EQ(text.count(poznamka), 1) << poznamka.toStdString() << " in\n" << text.toStdString();
+}
+
 // A show for three devices: the program of a module is chosen with --modul, by its text.
 const QByteArray kSkript =
     "Event Time,Module,Pin,Effect Time,Prefire,Effect Name\r\n"
@@ -942,7 +989,7 @@ TEST_F(Dvx09Test, ScriptOfSeveralModulesNeedsTheModule) {
   EXPECT_EQ(s.kod, 0) << s.chyby.toStdString();
   const QStringList radky = s.vystup.split(QLatin1Char('\n'));
   EXPECT_EQ(radky.mid(0, 4),
-            (QStringList{"SQ 00:02:50", "01 00:01:00", "02 00:02:50", "03 --:--:--"}));
+            (QStringList{"SQ 00:02:50", "01 00:01:00  Cake", "02 00:02:50  Comet", "03 --:--:--"}));
   EXPECT_EQ(radky[24], QStringLiteral("24 --:--:--"));
 
   const Beh neznamy = spustit({QStringLiteral("convert"), QStringLiteral("--modul"),
@@ -978,8 +1025,12 @@ TEST_F(Dvx09Test, ScriptOfSeveralModulesNeedsTheModule) {
   const Beh tisk = spustit({QStringLiteral("print"), QStringLiteral("--modul"),
                             QStringLiteral("10-1"), skript, QStringLiteral("-o"), pdf});
   EXPECT_EQ(tisk.kod, 0) << tisk.chyby.toStdString();
-  EXPECT_TRUE(spustitNastroj(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
-                  .contains(QStringLiteral("00:02:50")));
+  const QString text = spustitNastroj(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  EXPECT_TRUE(text.contains(QStringLiteral("00:02:50")));
+  // The module's notes, not another module's.
+  EXPECT_TRUE(text.contains(QStringLiteral("Cake")) && text.contains(QStringLiteral("Comet")))
+      << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("Peony")) || text.contains(QStringLiteral("Mine")));
 }
 
 // One program per module, named by the module, or none at all when one is not valid.
@@ -1011,8 +1062,9 @@ TEST_F(Dvx09Test, SplitWritesEveryModulesProgramOrNone) {
                      tabulky})
                 .kod,
             0);
-  EXPECT_TRUE(
-      obsah(QDir(tabulky).filePath(QStringLiteral("modul-a_b.csv"))).contains("24;00:04.00\r\n"));
+  // A module's table keeps its notes.
+  EXPECT_TRUE(obsah(QDir(tabulky).filePath(QStringLiteral("modul-a_b.csv")))
+                  .contains("24;00:04.00;Mine\r\n"));
 
   // A pin this device does not have: no module is written.
   zapsatSkript(kSkript + "0:05.00,1,30,0:05.00,0,Mine\r\n");

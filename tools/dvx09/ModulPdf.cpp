@@ -44,8 +44,8 @@ extern "C" Q_DECL_EXPORT int dvx09_tisknoutDoPdf(int& argc, char** argv,
 
   PdfPrinter pdf(soubory, argumenty.vystup, NadpisTisku);
   PrintError chyba;
-  switch (VytisknoutProgram(pdf, odpaly, TextVytisknuto(SystemClock().now(), QLocale::system()),
-                            chyba)) {
+  switch (VytisknoutProgram(pdf, odpaly, nacteni.poznamky,
+                            TextVytisknuto(SystemClock().now(), QLocale::system()), chyba)) {
     case VysledekTisku::Vytisknuto: return KodUkonceni::Uspech;
     case VysledekTisku::NizkeRozliseni: nahlasit(ZpravaNizkeRozliseni); break;
     case VysledekTisku::Chyba:

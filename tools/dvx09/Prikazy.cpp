@@ -148,6 +148,7 @@ int nacist(ProstrediNastroje& p, const Argumenty& a, const QString& cesta, Hlavn
     return nacteni.kod;
   }
   for (const QString& radek : nacteni.zaokrouhleni) nahlasit(p, radek);
+  modul.poznamky = nacteni.poznamky;
   return KodUkonceni::Uspech;
 }
 
@@ -161,7 +162,7 @@ int otevrit(ProstrediNastroje& p, const Argumenty& a, const QString& cesta,
 }
 
 int zapsat(ProstrediNastroje& p, VystupniSoubor& soubor, const HlavniModul& modul) {
-  if (const auto chyba = soubor.zapsat(modul.odpaly)) {
+  if (const auto chyba = soubor.zapsat(modul.odpaly, modul.poznamky)) {
     nahlasit(p, *chyba);
     return KodUkonceni::ChybaSouboru;
   }
@@ -171,7 +172,8 @@ int zapsat(ProstrediNastroje& p, VystupniSoubor& soubor, const HlavniModul& modu
 int show(ProstrediNastroje& p, const Argumenty& a) {
   HlavniModul modul = novyModul();
   if (const int kod = nacist(p, a, a.soubory[0], modul)) return kod;
-  for (const QString& radek : RadkyProgramu(modul.odpaly)) p.vystup << radek << '\n';
+  for (const QString& radek : RadkyProgramu(modul.odpaly, modul.poznamky))
+    p.vystup << radek << '\n';
   // A program read from a file always has a checksum: it is the file it would be saved as.
   if (const std::optional<quint16> soucet = KontrolniSoucetProgramu(modul.odpaly))
     p.vystup << "Kontrolní součet: " << TextKontrolnihoSouctu(*soucet) << '\n';

@@ -23,6 +23,7 @@ struct ProgramModulu {
   const ModulSkriptu* modul;
   QString cesta;
   Odpaly odpaly;
+  Poznamky poznamky;  // kept by a module's table (--csv); a *.d09 file holds times only
   VystupniSoubor soubor;
 };
 
@@ -68,9 +69,8 @@ int RozdelitSkript(const Argumenty& a, ProstrediNastroje& p) {
     program.cesta = SouborModulu(a.vystup, modul.nazev, a.csv);
     NastavitVychoziOdpaly(program.odpaly);
     std::vector<ZaokrouhlenyCas> zaokrouhlene;
-    Poznamky poznamky;
     if (const auto chyba =
-            skript.sestavit(static_cast<int>(i), program.odpaly, zaokrouhlene, poznamky)) {
+            skript.sestavit(static_cast<int>(i), program.odpaly, zaokrouhlene, program.poznamky)) {
       nahlasit(p, QStringLiteral("modul ") + OznaceniModulu(modul) + QStringLiteral(": ") +
                       RadekChybyCteni(*chyba, vstup));
       platne = false;
@@ -109,7 +109,7 @@ int RozdelitSkript(const Argumenty& a, ProstrediNastroje& p) {
       return KodUkonceni::ChybaSouboru;
     }
   for (ProgramModulu& program : programy) {
-    if (const auto chyba = program.soubor.zapsat(program.odpaly)) {
+    if (const auto chyba = program.soubor.zapsat(program.odpaly, program.poznamky)) {
       nahlasit(p, *chyba);
       return KodUkonceni::ChybaSouboru;
     }

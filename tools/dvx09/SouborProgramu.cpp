@@ -72,8 +72,8 @@ std::optional<QString> VystupniSoubor::otevrit(FileSystem& soubory, const QStrin
                         chyba.description);
 }
 
-std::optional<QString> VystupniSoubor::zapsat(const Odpaly& odpaly) {
-  const std::optional<ChybaZapisu> chyba = ZapsatProgram(*m_soubor, m_format, odpaly);
+std::optional<QString> VystupniSoubor::zapsat(const Odpaly& odpaly, const Poznamky& poznamky) {
+  const std::optional<ChybaZapisu> chyba = ZapsatProgram(*m_soubor, m_format, odpaly, poznamky);
   m_soubor.reset();
   if (!chyba) return std::nullopt;
   return SelhaniSystemu(CoSeStaloPriZapisu(*chyba, m_cesta), chyba->chyba.description);

@@ -45,8 +45,9 @@ class VystupniSoubor {
  public:
   // Nothing, or the failure line.
   std::optional<QString> otevrit(FileSystem& soubory, const QString& cesta, FormatSouboru format);
-  // Writes the live program and replaces the older file with it.
-  std::optional<QString> zapsat(const Odpaly& odpaly);
+  // Writes the live program, a table with the notes of `poznamky`, and replaces the older
+  // file with it.
+  std::optional<QString> zapsat(const Odpaly& odpaly, const Poznamky& poznamky);
 
  private:
   QString m_cesta;

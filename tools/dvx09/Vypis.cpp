@@ -3,13 +3,17 @@
 #include "print/TextyTisku.h"
 #include "state/Aplikace.h"
 
-QStringList RadkyProgramu(const Odpaly& odpaly) {
+QStringList RadkyProgramu(const Odpaly& odpaly, const Poznamky& poznamky) {
   QStringList radky;
   const ProgramPodleCisel program = ProgramNaObrazovce(odpaly);
   for (int cislo = 0; cislo < PocetRadku; ++cislo) {
     const QString& cas = program[cislo];
-    radky.append(ZnackaPolozky(cislo) + QLatin1Char(' ') +
-                 (cas.isEmpty() ? TextBezCasu : TextCasu(cas)));
+    QString radek =
+        ZnackaPolozky(cislo) + QLatin1Char(' ') + (cas.isEmpty() ? TextBezCasu : TextCasu(cas));
+    // On the item's own line, so a script that reads the list by lines stays in step.
+    const QString poznamka = PoznamkaNaRadek(poznamky[cislo]);
+    if (cislo > 0 && !poznamka.isEmpty()) radek += QStringLiteral("  ") + poznamka;
+    radky.append(radek);
   }
   return radky;
 }

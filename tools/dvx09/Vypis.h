@@ -9,8 +9,9 @@
 // How dvx09 puts programs and messages into text.
 
 // The program in firing-number order, one line an item: "SQ mm:ss:dd", then "01 mm:ss:dd"
-// to "24 mm:ss:dd", "--:--:--" for a firing without a time.
-QStringList RadkyProgramu(const Odpaly& odpaly);
+// to "24 mm:ss:dd", "--:--:--" for a firing without a time; a firing's note, when it has
+// one, two spaces after its time.
+QStringList RadkyProgramu(const Odpaly& odpaly, const Poznamky& poznamky);
 
 // The first line of a failure message of the windows: what went wrong, without the error
 // line and the retry question.
