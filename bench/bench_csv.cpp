@@ -1,11 +1,20 @@
 // Reading a program table (*.csv) just under the size limit against a plain read of the
 // same bytes, with the heap's peak during each read. The table repeats the same 24 pins
 // at the same times, as a long show script names a chain many times, so it is accepted.
+// A show script for 100 modules of the same size: reading one module, and splitting it into
+// 100 program files as `dvx09 split` does, against the same plain reads.
+#include "Prikazy.h"
+#include "RozdeleniSkriptu.h"
 #include "files/CteniCsv.h"
 #include "files/FormatCsv.h"
+#include "platform/ProgramDirectory.h"
+#include "platform/SerialAdapters.h"
+#include "platform/SerialPort.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include <benchmark/benchmark.h>
 
@@ -73,14 +82,32 @@ QByteArray tabulka(qint64 size) {
   }
 }
 
+// A show for 100 modules as show-design software exports it: an event and an effect time,
+// the prefire, the module and pin, the effect; each module's 24 pins in turn, every pin a
+// chain named several times.
+QByteArray skript(qint64 size) {
+  QByteArray obsah = "Event Time,Module,Pin,Effect Time,Prefire,Effect Name\r\n0:01.00,,SQ,,,\r\n";
+  for (int radek = 0;; ++radek) {
+    const int modul = radek % 100 + 1;
+    const int pin = radek / 100 % 24 + 1;
+    const QByteArray cas = "0:" + QByteArray::number(10 + pin) + ".25";
+    const QByteArray dalsi = cas + "," + QByteArray::number(modul) + "," + QByteArray::number(pin) +
+                             ",0:" + QByteArray::number(12 + pin) +
+                             ".25,2.0,\"75mm Red Peony\"\r\n";
+    if (obsah.size() + dalsi.size() > size) return obsah;
+    obsah += dalsi;
+  }
+}
+
 struct Soubor {
   QTemporaryDir dir;
   QString cesta;
   qint64 velikost = 0;
-  explicit Soubor(qint64 size) : cesta(dir.filePath(QStringLiteral("ohnostroj.csv"))) {
+  Soubor(qint64 size, QByteArray (*obsah)(qint64) = tabulka)
+      : cesta(dir.filePath(QStringLiteral("ohnostroj.csv"))) {
     QFile soubor(cesta);
     if (!soubor.open(QIODevice::WriteOnly)) return;
-    velikost = soubor.write(tabulka(size));
+    velikost = soubor.write(obsah(size));
   }
 };
 
@@ -93,8 +120,8 @@ void vykazat(benchmark::State& state, qint64 bajty, long long spicka) {
 }
 
 template <typename Cteni>
-void merit(benchmark::State& state, Cteni cteni) {
-  const Soubor soubor(velikost(state));
+void merit(benchmark::State& state, Cteni cteni, QByteArray (*obsah)(qint64) = tabulka) {
+  const Soubor soubor(velikost(state), obsah);
   long long spicka = 0;
   for (auto _ : state) {
     g_peak = g_live.load();
@@ -146,6 +173,91 @@ void BM_ProsteCteniPoRadcich(benchmark::State& state) {
     while (soubor.readLine(radek, sizeof radek) > 0) benchmark::DoNotOptimize(radek);
   });
 }
+
+// One module of the show script: read once, the module chosen, its program staged.
+void BM_CteniJednohoModulu(benchmark::State& state) {
+  merit(
+      state,
+      [&](const QString& cesta) {
+        QtFileSystem soubory;
+        Odpaly odpaly;
+        NastavitVychoziOdpaly(odpaly);
+        const VysledekCteni vysledek =
+            NacistProgramCsv(soubory, cesta, odpaly, [](const std::vector<ModulSkriptu>& moduly) {
+              return moduly.size() == 100 ? std::optional<int>(49) : std::nullopt;
+            });
+        if (vysledek.chyba || vysledek.zruseno) state.SkipWithError("refused");
+        benchmark::DoNotOptimize(odpaly);
+      },
+      skript);
+}
+
+// `dvx09 split` of the show script: one read, 100 programs built and written as files.
+void BM_RozdeleniSkriptu(benchmark::State& state) {
+  QTemporaryDir slozka;
+  QtFileSystem soubory;
+  FixedProgramDirectory adresar(slozka.path());
+  QString vystup;
+  QString chyby;
+  QTextStream proudVystupu(&vystup);
+  QTextStream proudChyb(&chyby);
+  struct ZadnePorty : SerialPortFactory {
+    std::unique_ptr<SerialPort> create() override { return nullptr; }
+  } porty;
+  SystemSerialAdapters adaptery;
+  ProstrediNastroje prostredi{soubory, adresar, porty, adaptery, proudVystupu, proudChyb};
+  merit(
+      state,
+      [&](const QString& cesta) {
+        Argumenty a;
+        a.prikaz = Prikaz::Split;
+        a.soubory = QStringList{cesta};
+        a.vystup = QDir(slozka.path()).filePath(QStringLiteral("moduly"));
+        vystup.clear();
+        if (RozdelitSkript(a, prostredi) != KodUkonceni::Uspech || vystup.count('\n') != 100)
+          state.SkipWithError("not split");
+      },
+      skript);
+}
+
+// The split without the disk: one read and the programs of all 100 modules built. The files
+// themselves are each synced to the disk before they replace an older one, which the
+// benchmark above includes.
+void BM_SestaveniVsechModulu(benchmark::State& state) {
+  merit(
+      state,
+      [&](const QString& cesta) {
+        QtFileSystem soubory;
+        const SkriptCsv skript = PrecistSkriptCsv(soubory, cesta);
+        Odpaly odpaly;
+        NastavitVychoziOdpaly(odpaly);
+        std::vector<ZaokrouhlenyCas> zaokrouhlene;
+        Poznamky poznamky;
+        for (int modul = 0; modul < static_cast<int>(skript.moduly().size()); ++modul)
+          if (skript.sestavit(modul, odpaly, zaokrouhlene, poznamky))
+            state.SkipWithError("refused");
+        benchmark::DoNotOptimize(odpaly);
+      },
+      skript);
+}
+
+// Baseline for the show script: the same bytes line by line.
+void BM_ProsteCteniSkriptuPoRadcich(benchmark::State& state) {
+  merit(
+      state,
+      [&](const QString& cesta) {
+        QFile soubor(cesta);
+        if (!soubor.open(QIODevice::ReadOnly)) state.SkipWithError("cannot open");
+        char radek[4096];
+        while (soubor.readLine(radek, sizeof radek) > 0) benchmark::DoNotOptimize(radek);
+      },
+      skript);
+}
+
+BENCHMARK(BM_CteniJednohoModulu)->Arg(64)->Arg(1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProsteCteniSkriptuPoRadcich)->Arg(64)->Arg(1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SestaveniVsechModulu)->Arg(1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RozdeleniSkriptu)->Arg(1024)->Unit(benchmark::kMicrosecond);
 
 // 64 KiB and 1 MiB: the reader's peak must not grow with the file.
 BENCHMARK(BM_CteniTabulky)->Arg(64)->Arg(1024)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <unordered_map>
 
 namespace {
@@ -25,8 +26,10 @@ struct Zaznam {
   int pin = 0;
   int radek = 0;
   CasCsv cas;
-  QString text;              // the time as written, shortened for messages
-  std::string jakoVSouboru;  // its bytes, to know a repeated ignition without reading it
+  QString text;  // the time as written, shortened for messages
+  // The bytes of its time and prefire, to know a repeated ignition without reading it.
+  std::string jakoVSouboru;
+  std::string predstihVSouboru;
   // The distinct notes of its rows in file order, as bytes; no more are kept once they
   // fill a note.
   std::vector<std::string> poznamky;
@@ -36,7 +39,8 @@ struct Zaznam {
 struct Modul {
   std::string klic;  // the module's text in the file, trimmed
   std::vector<Zaznam> zaznamy;
-  std::optional<ChybaCteni> chyba;  // the first fault of its rows
+  std::array<qint16, PocetRadku> indexPinu;  // where pins 1..24 stand in zaznamy, or -1
+  std::optional<ChybaCteni> chyba;           // the first fault of its rows
   int pocetOdpalu = 0;
   qint64 prvni = -1;  // steps of 0.05 s
   qint64 posledni = -1;
@@ -49,9 +53,18 @@ bool prazdnyRadek(QByteArrayView radek) {
 }
 
 bool jenAscii(QByteArrayView radek) {
-  for (const char c : radek)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
+  // Eight bytes at a time: this runs over every line.
+  const char* p = radek.data();
+  const size_t delka = static_cast<size_t>(radek.size());
+  quint64 vse = 0;
+  size_t i = 0;
+  for (; i + 8 <= delka; i += 8) {
+    quint64 slovo;
+    std::memcpy(&slovo, p + i, 8);
+    vse |= slovo;
+  }
+  for (; i < delka; ++i) vse |= static_cast<unsigned char>(p[i]);
+  return (vse & 0x8080808080808080ULL) == 0;
 }
 
 QString casZKroku(qint64 kroky) {
@@ -122,24 +135,22 @@ class RozborCsv {
       if (m_konecDat) continue;  // the rest is read only to settle its encoding
       if (!m_maZahlavi) {
         hledatZahlavi(radek, ctec.cislo());
-      } else if (m_rozepsany || KonciVUvozovkach(radek, m_oddelovac)) {
-        // A quoted cell with line breaks: the row goes on in the next lines.
-        if (!m_rozepsany) {
-          m_rozepsany = true;
-          m_zacatekRadku = ctec.cislo();
-          m_radekVic.assign(radek.data(), static_cast<size_t>(radek.size()));
-          m_uvozovky = StavUvozovek();
-        } else {
-          m_radekVic.push_back('\n');
-          m_radekVic.append(radek.data(), static_cast<size_t>(radek.size()));
-        }
+      } else if (m_rozepsany) {
+        // A quoted cell with line breaks: the row goes on until the quote is closed.
+        m_radekVic.push_back('\n');
+        m_radekVic.append(radek.data(), static_cast<size_t>(radek.size()));
         m_uvozovky.pokracovat(radek, m_oddelovac);
         if (m_uvozovky.otevrena()) continue;
         m_rozepsany = false;
         radekOdpalu(QByteArrayView(m_radekVic.data(), static_cast<qsizetype>(m_radekVic.size())),
-                    m_zacatekRadku);
-      } else if (!prazdnyRadek(radek)) {
-        radekOdpalu(radek, ctec.cislo());
+                    m_zacatekRadku, false);
+      } else if (!prazdnyRadek(radek) || KonciVUvozovkach(radek, m_oddelovac)) {
+        if (!radekOdpalu(radek, ctec.cislo(), true)) {
+          m_rozepsany = true;
+          m_zacatekRadku = ctec.cislo();
+          m_radekVic.assign(radek.data(), static_cast<size_t>(radek.size()));
+          m_uvozovky = StavUvozovek::vPoli();
+        }
       }
       if (m_d.chyba && (m_d.kodovani != Kodovani::Utf8 || m_videnUtf8)) return Vysledek::Odmitnut;
     }
@@ -176,7 +187,7 @@ class RozborCsv {
   Vysledek konec(int posledniRadek) {
     if (!m_d.chyba && m_rozepsany)
       radekOdpalu(QByteArrayView(m_radekVic.data(), static_cast<qsizetype>(m_radekVic.size())),
-                  m_zacatekRadku);
+                  m_zacatekRadku, false);
     if (!m_d.chyba && !m_maZahlavi) chybiZahlavi(std::max(1, posledniRadek));
     return m_d.chyba ? Vysledek::Odmitnut : Vysledek::Prijat;
   }
@@ -365,23 +376,27 @@ class RozborCsv {
     return odpal;
   }
 
-  // Splits the row into the header's columns; false (with the fault) when it has too few
-  // fields, or text in a field beyond the header's.
-  bool rozdelit(QByteArrayView radek, int cislo) {
+  enum class Rozdeleni { Hotovo, Chyba, Pokracuje };
+
+  // Splits the row into the header's columns. A fault when it has too few fields, or text
+  // in a field beyond the header's; with `muzePokracovat`, a row whose last cell goes on in
+  // the next line is left for then.
+  Rozdeleni rozdelit(QByteArrayView radek, int cislo, bool muzePokracovat) {
     PoleRadkuCsv pole(radek, m_oddelovac);
     int pocet = 0;
     while (pocet < m_poliZahlavi && pole.dalsi(m_hodnoty[pocet], m_zasobniky[pocet])) ++pocet;
-    if (pocet < m_potreba) {
-      selhat(KodChybyCsv::MaloPoli, cislo,
-             QStringLiteral("řádek má málo polí (%1 místo nejméně %2)").arg(pocet).arg(m_potreba));
-      return false;
-    }
     for (int i = pocet; i < m_poliZahlavi; ++i) m_hodnoty[i] = {};
     int posledniNeprazdne = 0;
     std::string_view navic;
     for (int i = pocet + 1; pole.dalsi(navic, m_zasobnikNavic); ++i)
       if (!BezMezer(navic).empty()) posledniNeprazdne = i;
-    if (posledniNeprazdne == 0) return true;
+    if (muzePokracovat && pole.uvozovkaOtevrena()) return Rozdeleni::Pokracuje;
+    if (pocet < m_potreba) {
+      selhat(KodChybyCsv::MaloPoli, cislo,
+             QStringLiteral("řádek má málo polí (%1 místo nejméně %2)").arg(pocet).arg(m_potreba));
+      return Rozdeleni::Chyba;
+    }
+    if (posledniNeprazdne == 0) return Rozdeleni::Hotovo;
     QString duvod = QStringLiteral("řádek má více polí než záhlaví (%1 místo nejvýše %2)")
                         .arg(posledniNeprazdne)
                         .arg(m_poliZahlavi);
@@ -390,7 +405,7 @@ class RozborCsv {
           "; v souboru odděleném čárkami musí být desetinná čárka v "
           "uvozovkách, nebo pište desetinnou tečku");
     selhat(KodChybyCsv::MnohoPoli, cislo, duvod);
-    return false;
+    return Rozdeleni::Chyba;
   }
 
   static bool jeKonec(std::string_view pole) {
@@ -399,21 +414,32 @@ class RozborCsv {
            (pole[2] | 0x20) == 'd';
   }
 
-  void radekOdpalu(QByteArrayView radek, int cislo) {
-    if (!rozdelit(radek, cislo)) {
-      // A last line "end" may stand alone, without the header's fields.
-      std::string prvni;
-      if (m_d.chyba->kod == KodChybyCsv::MaloPoli &&
-          PoleRadkuCsv(radek, m_oddelovac).dalsi(prvni) && jeKonec(prvni)) {
-        m_d.chyba.reset();
-        m_konecDat = true;
+  // False when the row goes on in the next line.
+  bool radekOdpalu(QByteArrayView radek, int cislo, bool muzePokracovat) {
+    switch (rozdelit(radek, cislo, muzePokracovat)) {
+      case Rozdeleni::Hotovo: break;
+      case Rozdeleni::Pokracuje: return false;
+      case Rozdeleni::Chyba: {
+        // A last line "end" may stand alone, without the header's fields.
+        std::string prvni;
+        if (m_d.chyba->kod == KodChybyCsv::MaloPoli &&
+            PoleRadkuCsv(radek, m_oddelovac).dalsi(prvni) && jeKonec(prvni)) {
+          m_d.chyba.reset();
+          m_konecDat = true;
+        }
+        return true;
       }
-      return;
     }
     if (jeKonec(m_hodnoty[0])) {
       m_konecDat = true;
-      return;
+      return true;
     }
+    zaznamRadku(cislo);
+    return true;
+  }
+
+  // What the row of line `cislo`, split into m_hodnoty, says of its pin.
+  void zaznamRadku(int cislo) {
     const std::string_view textCisla = BezMezer(m_hodnoty[m_sloupecCisla]);
     const std::string_view textCasu = BezMezer(m_hodnoty[m_sloupecCasu]);
     if (textCisla.empty() && textCasu.empty()) return;  // a row of other columns only
@@ -436,8 +462,8 @@ class RozborCsv {
     }
     const std::string_view textPredstihu =
         m_sloupecPredstihu >= 0 ? BezMezer(m_hodnoty[m_sloupecPredstihu]) : std::string_view();
-    const std::string_view jakoVSouboru = klic(textCasu, textPredstihu);
-    if (zaznam && zaznam->radek > 0 && zaznam->jakoVSouboru == jakoVSouboru) {
+    if (zaznam && zaznam->radek > 0 && zaznam->jakoVSouboru == textCasu &&
+        zaznam->predstihVSouboru == textPredstihu) {
       // A long script names a chain's ignition many times in the same words.
       pridatPoznamku(*zaznam);
       return;
@@ -477,7 +503,8 @@ class RozborCsv {
     zaznam->radek = cislo;
     zaznam->cas = cas;
     zaznam->text = textRadku(textCasu, textPredstihu);
-    zaznam->jakoVSouboru = jakoVSouboru.substr(0, 64);
+    zaznam->jakoVSouboru = textCasu.substr(0, 64);
+    zaznam->predstihVSouboru = textPredstihu.substr(0, 64);
     pridatPoznamku(*zaznam);
     if (modul && cas.druh == CasCsv::Druh::Cas) {
       ++modul->pocetOdpalu;
@@ -491,24 +518,36 @@ class RozborCsv {
            QStringLiteral(" (dovoleno je 1 až 24 nebo SQ)");
   }
 
-  // Rows of one module mostly follow each other.
+  // Rows of one module often follow each other; a show sorted by time mixes them all.
   Modul& najitModul(std::string_view nazev) {
     if (m_posledniModul >= 0 && m_d.moduly[m_posledniModul].klic == nazev)
       return m_d.moduly[m_posledniModul];
-    const auto [mistoModulu, novy] =
-        m_indexModulu.try_emplace(std::string(nazev), static_cast<int>(m_d.moduly.size()));
-    if (novy) m_d.moduly.emplace_back().klic = nazev;
-    m_posledniModul = mistoModulu->second;
+    if (const auto misto = m_indexModulu.find(nazev); misto != m_indexModulu.end()) {
+      m_posledniModul = misto->second;
+    } else {
+      m_posledniModul = static_cast<int>(m_d.moduly.size());
+      m_indexModulu.emplace(std::string(nazev), m_posledniModul);
+      Modul& modul = m_d.moduly.emplace_back();
+      modul.klic = nazev;
+      modul.indexPinu.fill(-1);
+    }
     return m_d.moduly[m_posledniModul];
   }
 
   // The pin's record, made on its first row; nothing for a pin the device does not have,
   // which the caller records apart once.
   Zaznam* najitZaznam(Modul& modul, int pin) {
+    if (pin < PocetRadku) {
+      qint16& index = modul.indexPinu[pin];
+      if (index < 0) {
+        index = static_cast<qint16>(modul.zaznamy.size());
+        novyZaznam(modul, pin);
+      }
+      return &modul.zaznamy[index];
+    }
     for (Zaznam& zaznam : modul.zaznamy)
       if (zaznam.pin == pin) return &zaznam;
-    if (pin >= PocetRadku) return nullptr;
-    return &novyZaznam(modul, pin);
+    return nullptr;
   }
 
   static Zaznam& novyZaznam(Modul& modul, int pin) {
@@ -528,15 +567,6 @@ class RozborCsv {
       return;
     zaznam.poznamky.emplace_back(text);
     zaznam.delkaPoznamek += text.size() + 3;
-  }
-
-  // The bytes that decide a row's time: its time field, and its prefire when there is one.
-  std::string_view klic(std::string_view textCasu, std::string_view textPredstihu) {
-    if (m_sloupecPredstihu < 0) return textCasu;
-    m_klic.assign(textCasu);
-    m_klic.push_back('\0');
-    m_klic.append(textPredstihu);
-    return m_klic;
   }
 
   // A row's time as messages and the rounding notice show it: "0:05.33 − 1.5" for an
@@ -565,13 +595,17 @@ class RozborCsv {
   std::vector<std::string_view> m_hodnoty;  // the fields of the current row
   std::vector<std::string> m_zasobniky;     // where quoted fields are taken apart
   std::string m_zasobnikNavic;
-  std::string m_klic;
   // A row whose quoted cell goes on in the next lines.
   bool m_rozepsany = false;
   int m_zacatekRadku = 0;
   std::string m_radekVic;
   StavUvozovek m_uvozovky;
-  std::unordered_map<std::string, int> m_indexModulu;
+  // Looked up by the field itself, without a string made for each row.
+  struct HashTextu {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  std::unordered_map<std::string, int, HashTextu, std::equal_to<>> m_indexModulu;
   int m_posledniModul = -1;
 };
 

@@ -113,6 +113,10 @@ int poradi(const QString& nazev, std::initializer_list<QLatin1String> synonyma) 
 
 std::optional<int> PrecistPinCsv(std::string_view pole) {
   const std::string_view text = BezMezer(pole);
+  // Most rows: one or two digits.
+  if (text.size() == 1 && cislice(text[0])) return text[0] - '0';
+  if (text.size() == 2 && cislice(text[0]) && cislice(text[1]))
+    return (text[0] - '0') * 10 + (text[1] - '0');
   if (stejne(text, "sq") || stejne(text, "s")) return 0;
   const auto cislo = celeCislo(text);
   if (!cislo) return std::nullopt;
@@ -238,20 +242,38 @@ bool PoleRadkuCsv::dalsi(std::string_view& pole, std::string& zasobnik) {
   const char* p = m_p;
   const char* q = p;
   while (q < m_konec && (*q == ' ' || (*q == '\t' && m_oddelovac != '\t'))) ++q;
+  m_otevrena = false;
   if (q < m_konec && *q == '"') {
     // A quote that is never closed runs to the end of the line.
-    zasobnik.clear();
-    for (p = q + 1; p < m_konec; ++p) {
-      if (*p == '"') {
+    const char* zacatek = q + 1;
+    const char* uvozovka = static_cast<const char*>(std::memchr(zacatek, '"', m_konec - zacatek));
+    if (uvozovka && (uvozovka + 1 == m_konec || uvozovka[1] == m_oddelovac)) {
+      // The common quoted field: nothing to take apart.
+      pole = std::string_view(zacatek, uvozovka - zacatek);
+      p = uvozovka + 1;
+    } else {
+      zasobnik.clear();
+      p = zacatek;
+      m_otevrena = true;
+      while (const char* dalsi = static_cast<const char*>(std::memchr(p, '"', m_konec - p))) {
+        zasobnik.append(p, dalsi - p);
+        p = dalsi + 1;
+        if (p == m_konec || *p != '"') {
+          m_otevrena = false;
+          break;
+        }
+        zasobnik.push_back('"');
         ++p;
-        if (p == m_konec || *p != '"') break;
       }
-      zasobnik.push_back(*p);
+      if (m_otevrena) {
+        zasobnik.append(p, m_konec - p);
+        p = m_konec;
+      }
+      const char* zbytek = p;
+      while (p < m_konec && *p != m_oddelovac) ++p;
+      zasobnik.append(zbytek, p - zbytek);
+      pole = zasobnik;
     }
-    const char* zacatek = p;
-    while (p < m_konec && *p != m_oddelovac) ++p;
-    zasobnik.append(zacatek, p - zacatek);
-    pole = zasobnik;
   } else {
     // Fields are short: a plain loop beats a library search here.
     const char* zacatek = p;
@@ -266,7 +288,8 @@ bool PoleRadkuCsv::dalsi(std::string_view& pole, std::string& zasobnik) {
 }
 
 void StavUvozovek::pokracovat(QByteArrayView text, char oddelovac) {
-  if (m_stav != Stav::VUvozovkach && !std::memchr(text.data(), '"', text.size())) {
+  if (m_stav != Stav::VUvozovkach &&
+      !std::memchr(text.data(), '"', static_cast<size_t>(text.size()))) {
     // No quote in the line: no quoted field can be open after it.
     m_stav = Stav::MimoUvozovky;
     return;

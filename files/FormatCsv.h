@@ -67,6 +67,12 @@ int SynonymumPoznamky(const QString& nazev);
 // line (a cell with a line break). Fed line by line, so a long cell is scanned once.
 class StavUvozovek {
  public:
+  // The state after a line that ended inside a quoted field.
+  static StavUvozovek vPoli() {
+    StavUvozovek stav;
+    stav.m_stav = Stav::VUvozovkach;
+    return stav;
+  }
   void pokracovat(QByteArrayView text, char oddelovac);
   bool otevrena() const { return m_stav == Stav::VUvozovkach; }
 
@@ -87,12 +93,16 @@ class PoleRadkuCsv {
   bool dalsi(std::string_view& pole, std::string& zasobnik);
   // The same, as a copy.
   bool dalsi(std::string& pole);
+  // The last field read began with a quote that the line does not close: a cell with a
+  // line break, which goes on in the next line.
+  bool uvozovkaOtevrena() const { return m_otevrena; }
 
  private:
   const char* m_p;
   const char* m_konec;
   char m_oddelovac;
   bool m_hotovo = false;
+  bool m_otevrena = false;
 };
 
 // `text` without the blanks (spaces and tabs) around it.

@@ -86,6 +86,13 @@ TEST_F(PoznamkyOkna, EditingSortingAndSavingKeepTheNotesEveryOtherLoadEmptiesThe
   const Poznamky puvodni = modul.poznamky;
   Poznamky zeSkriptu;
   zeSkriptu[2] = QStringLiteral("Gold willow");
+  // A show for two devices: only the chosen module's names come along.
+  const QByteArray kSkriptModulu =
+      "Event Time,Module,Pin,Effect Name\r\n0:01.00,A,1,Peony\r\n0:02.00,B,1,Cake\r\n"
+      "0:03.00,B,5,Comet\r\n";
+  Poznamky zModulu;
+  zModulu[1] = QStringLiteral("Cake");
+  zModulu[5] = QStringLiteral("Comet");
   struct Prikaz {
     const char* name;
     std::function<void()> provest;
@@ -147,6 +154,18 @@ TEST_F(PoznamkyOkna, EditingSortingAndSavingKeepTheNotesEveryOtherLoadEmptiesThe
                  "Event Time,Cue,Effect Name\r\n0:01.00,2,Gold willow\r\n0:02.00,3,\r\n");
        },
        zeSkriptu},
+      {"module list cancelled",
+       [&] {
+         platform.seznamy.expectChoice(std::nullopt);
+         otevrit(QStringLiteral("moduly.csv"), kSkriptModulu);
+       },
+       puvodni},
+      {"module chosen",
+       [&] {
+         platform.seznamy.expectChoice(1);
+         otevrit(QStringLiteral("moduly.csv"), kSkriptModulu);
+       },
+       zModulu},
       {"download", [&] { okno->TlacitkoNahratZDVX09()->click(); }, {}},
       {"restart",
        [&] {

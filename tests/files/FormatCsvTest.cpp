@@ -118,6 +118,12 @@ TEST(PoleRadkuCsvTest, SplitsOutsideQuotes) {
   EXPECT_EQ(pole("1\t\"2\t3\"\t4", '\t'), (V{"1", "2\t3", "4"}));
   EXPECT_EQ(pole("\"never closed;1", ';'), (V{"never closed;1"}));
   EXPECT_EQ(pole("12\" shell;1", ';'), (V{"12\" shell", "1"}));
+  // A cell with a line break goes on in the next line.
+  EXPECT_TRUE(KonciVUvozovkach("1;\"Alt+Enter", ';'));
+  EXPECT_TRUE(KonciVUvozovkach("1;\"a\"\";b", ';'));
+  EXPECT_FALSE(KonciVUvozovkach("1;\"a\"\"\";b", ';'));
+  EXPECT_FALSE(KonciVUvozovkach("12\" shell;1", ';'));
+  EXPECT_FALSE(KonciVUvozovkach("\"a\" x \";1", ';'));
 }
 
 TEST(NazevSloupceTest, IgnoresCaseAccentsAndBlanks) {
