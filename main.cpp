@@ -3,6 +3,8 @@
 #include "platform/CzechQtTexts.h"
 #include "platform/FileSystem.h"
 #include "platform/ModuleDirectories.h"
+#include "platform/MonotonicClock.h"
+#include "platform/OnDemandMedia.h"
 #include "platform/OnDemandPrinters.h"
 #include "platform/QtBusyPointer.h"
 #include "platform/QtFileDialogs.h"
@@ -47,14 +49,18 @@ int main(int argc, char* argv[]) {
   QtSerialPortFactory porty;
   SystemSerialAdapters adaptery;
   QtListDialogs seznamy;
+  OnDemandMedia hudba(ModuleDirectories(QCoreApplication::applicationDirPath()));
+  QtFileDialogs dialogyHudby;
+  ElapsedMonotonicClock monotonniHodiny;
 
   HlavniOkno okno(modul,
                   Prostredi{zpravy, busy, adresar, random, clock, soubory, dialogySouboru, tiskarny,
-                            porty, adaptery, seznamy},
+                            porty, adaptery, seznamy, hudba, dialogyHudby, monotonniHodiny},
                   app.devicePixelRatio());
   zpravy.setOwner(&okno);
   dialogySouboru.setOwner(&okno);
   seznamy.setOwner(&okno);
+  dialogyHudby.setOwner(&okno);
   okno.nacist();
   okno.show();
   // A file given on the command line (a *.d09 opened from the file manager) is opened once

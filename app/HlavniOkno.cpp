@@ -22,6 +22,7 @@
 #include "print/FormTisk.h"
 #include "state/Aplikace.h"
 #include "state/SetriditAPrekreslit.h"
+#include "zkouska/OknoZkousky.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,6 +71,15 @@ HlavniOkno::HlavniOkno(HlavniModul& modul, Prostredi prostredi, qreal devicePixe
   pripojitPrikaz(m_menuUlozitDoDVX09, m_tlacitkoUliozitDoDVX09,
                  [dvx09] { dvx09->UlozitDoDVX09(); });
   pripojitPrikaz(m_menuOveritVDVX09, nullptr, [dvx09] { dvx09->OveritVDVX09(); });
+  // The first tap records the firing selected before the prologue ends its edit.
+  pripojitPrikaz(m_menuZkouskaProgramu, nullptr,
+                 [this] { ZkouskaProgramu(*this, m_prostredi, vybranyOdpal()); });
+}
+
+int HlavniOkno::vybranyOdpal() const {
+  const int pozice = m_stav.VybranaPozice;
+  if (pozice < 1 || pozice >= PocetRadku) return 1;
+  return m_modul.odpaly[pozice].number.live.toInt();
 }
 
 HlavniOkno::~HlavniOkno() = default;
@@ -185,6 +195,8 @@ void HlavniOkno::vytvoritMenu() {
                                QKeySequence(Qt::CTRL | Qt::Key_T));
   m_menuOveritVDVX09 = pridat(dvx, "MenuOveritVDVX09", QStringLiteral("Ověřit program v DVX09"),
                               QKeySequence(Qt::CTRL | Qt::Key_K));
+  m_menuZkouskaProgramu = pridat(dvx, "MenuZkouskaProgramu", QStringLiteral("Zkouška programu ..."),
+                                 QKeySequence(Qt::CTRL | Qt::Key_R));
 
   QMenu* nastaveni = menuBar()->addMenu(QStringLiteral("Nastavení"));
   nastaveni->setObjectName(QStringLiteral("MenuNastaveni"));

@@ -75,6 +75,7 @@ class HlavniOkno : public QMainWindow, public OknoPrikazu, private OknoEditoru {
   QAction* MenuNahratZDVX09() const { return m_menuNahratZDVX09; }
   QAction* MenuUlozitDoDVX09() const { return m_menuUlozitDoDVX09; }
   QAction* MenuOveritVDVX09() const { return m_menuOveritVDVX09; }
+  QAction* MenuZkouskaProgramu() const { return m_menuZkouskaProgramu; }
   QAction* MenuKonfigurace() const { return m_menuKonfigurace; }
   QAction* MenuSeriovePorty() const { return m_menuSeriovePorty; }
   QAction* MenuOProgramu() const { return m_menuOProgramu; }
@@ -103,6 +104,8 @@ class HlavniOkno : public QMainWindow, public OknoPrikazu, private OknoEditoru {
   QRadioButton* volbaUlozenehoTrideni() const;
   void kliknutiNaVolbuTrideni(QRadioButton* volba);
   void NovyProgram();
+  // The firing number of the selected position, 1 when none or the sequence interval is.
+  int vybranyOdpal() const;
   // The closing request: true when the window may close.
   bool pozadavekNaZavreni();
 
@@ -129,6 +132,7 @@ class HlavniOkno : public QMainWindow, public OknoPrikazu, private OknoEditoru {
   QAction* m_menuNahratZDVX09 = nullptr;
   QAction* m_menuUlozitDoDVX09 = nullptr;
   QAction* m_menuOveritVDVX09 = nullptr;
+  QAction* m_menuZkouskaProgramu = nullptr;
   QAction* m_menuKonfigurace = nullptr;
   QAction* m_menuSeriovePorty = nullptr;
   QAction* m_menuOProgramu = nullptr;

@@ -7,6 +7,8 @@
 #include "platform/BusyPointer.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBoxes.h"
+#include "platform/MonotonicClock.h"
+#include "platform/OnDemandMedia.h"
 #include "platform/ProgramDirectory.h"
 #include "platform/Prostredi.h"
 #include "platform/QtFileDialogs.h"
@@ -59,9 +61,12 @@ void BM_Prenos(benchmark::State& state) {
   QtSerialPortFactory porty;
   SystemSerialAdapters adaptery;
   QtListDialogs seznamy;
-  const Prostredi prostredi{zpravy,  busy,           programovyAdresar, random, clock,
-                            soubory, dialogySouboru, tiskarny,          porty,  adaptery,
-                            seznamy};
+  // The transfer needs no music.
+  OnDemandMedia hudba(QStringList{});
+  ElapsedMonotonicClock monotonniHodiny;
+  const Prostredi prostredi{zpravy,  busy,           programovyAdresar, random,         clock,
+                            soubory, dialogySouboru, tiskarny,          porty,          adaptery,
+                            seznamy, hudba,          dialogySouboru,    monotonniHodiny};
 
   HlavniModul modul;
   NastavitVychoziOdpaly(modul.odpaly);

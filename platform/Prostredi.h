@@ -5,7 +5,9 @@ class Clock;
 class FileDialogs;
 class FileSystem;
 class ListDialogs;
+class MediaBackend;
 class MessageBoxes;
+class MonotonicClock;
 class Printers;
 class ProgramDirectory;
 class Random;
@@ -26,4 +28,8 @@ struct Prostredi {
   SerialPortFactory& porty;
   SerialAdapters& adaptery;
   ListDialogs& seznamy;  // the choice of a show script's module
+  // The rehearsal's music and its clock; its file dialog keeps a folder of its own.
+  MediaBackend& hudba;
+  FileDialogs& dialogyHudby;
+  MonotonicClock& monotonniHodiny;
 };

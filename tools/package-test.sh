@@ -34,6 +34,10 @@ field() { dpkg-deb --field "$deb" "$1"; }
 field Depends | grep -q 'libqt6core6' || fail "Depends lacks the libraries: $(field Depends)"
 field Depends | grep -q 'libcups2' || fail "Depends lacks the printing module's libraries"
 field Recommends | grep -qw cups || fail "Recommends lacks cups"
+field Depends | grep -q 'libqt6multimedia6' || fail "Depends lacks the media module's libraries"
+for p in gstreamer1.0-plugins-base gstreamer1.0-plugins-good; do
+  field Recommends | grep -qw "$p" || fail "Recommends lacks $p (the rehearsal's OGG and MP3 music)"
+done
 field Maintainer | grep -q 'Vovidaridid DVX09' || fail "the maintainer does not name the project"
 echo "$info" | grep -q 'Programátor odpalovacího zařízení' || fail "no Czech description"
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
@@ -42,6 +46,7 @@ app=org.example.VovidarididDVX09
 for f in ./usr/bin/vovidaridid-dvx09 ./usr/bin/dvx09-simulator ./usr/bin/dvx09 \
   "./usr/lib/$multiarch/vovidaridid-dvx09/libdvx_tisk.so" \
   "./usr/lib/$multiarch/vovidaridid-dvx09/libdvx09_pdf.so" \
+  "./usr/lib/$multiarch/vovidaridid-dvx09/libdvx_hudba.so" \
   "./usr/share/applications/$app.desktop" "./usr/share/metainfo/$app.metainfo.xml" \
   "./usr/share/mime/packages/$app.xml" \
   "./usr/share/icons/hicolor/scalable/apps/$app.svg" \
@@ -144,6 +149,8 @@ config_line() {
 start_program
 [ -f "$config" ] || fail "no configuration file in the per-user folder $config_dir"
 [ -e "$root/usr/bin/Vovidaridid DVX09.cfg" ] && fail "a configuration file beside the installed program"
+# The media stack waits for the rehearsal's music; start-up does not load it.
+grep -q 'libQt6Multimedia' "/proc/$program/maps" && fail "the program loaded Qt Multimedia at start-up"
 # The printing module is loaded when the operator asks to print.
 click 604 296
 grep -q "$root/usr/lib/$multiarch/vovidaridid-dvx09/libdvx_tisk.so" "/proc/$program/maps" ||

@@ -243,6 +243,7 @@ TEST_F(PrikazyOkna, MenusButtonsAndOptionsCarryTheirCaptions) {
                       QStringLiteral("MenuNahratZDVX09=Nahrát program z DVX09"),
                       QStringLiteral("MenuUlozitDoDVX09=Uložit program do DVX09"),
                       QStringLiteral("MenuOveritVDVX09=Ověřit program v DVX09"),
+                      QStringLiteral("MenuZkouskaProgramu=Zkouška programu ..."),
                       QStringLiteral("MenuNastaveni=Nastavení"),
                       QStringLiteral("MenuKonfigurace=Konfigurace..."),
                       QStringLiteral("MenuSeriovePorty=Sériové porty ..."),
@@ -282,6 +283,7 @@ TEST_F(PrikazyOkna, EveryShortcutReachesItsCommandInTheRealWindow) {
       {"MenuUlozitDoDVX09", okno.MenuUlozitDoDVX09(), Qt::Key_T},
       {"MenuOveritVDVX09", okno.MenuOveritVDVX09(), Qt::Key_K},
       {"MenuKonfigurace", okno.MenuKonfigurace(), Qt::Key_C},
+      {"MenuZkouskaProgramu", okno.MenuZkouskaProgramu(), Qt::Key_R},
   };
   for (const auto& z : zkratky) {
     EXPECT_EQ(z.akce->shortcut(), QKeySequence(Qt::CTRL | z.klavesa)) << z.name;

@@ -49,7 +49,8 @@ class SkutecnyDisk : public ::testing::Test {
     okno = std::make_unique<HlavniOkno>(
         modul, Prostredi{platform.zpravy, platform.busy, *adresar, platform.random, platform.clock,
                          soubory, platform.dialogySouboru, platform.tiskarny, platform.porty,
-                         platform.adaptery, platform.seznamy});
+                         platform.adaptery, platform.seznamy, platform.hudba, platform.dialogyHudby,
+                         platform.monotonniHodiny});
     okno->nacist();  // creates the missing configuration file without a word
     okno->show();
     ASSERT_TRUE(okno->stav().KonfiguraceKDispozici);
@@ -145,8 +146,9 @@ TEST_F(SkutecnyDisk, ReadOnlyFolderSavesWritableFiles) {
   FakePlatform znovu;
   HlavniModul nacteny;
   Prostredi prostredi{
-      znovu.zpravy,         znovu.busy,     *adresar,    znovu.random,   znovu.clock,  soubory,
-      znovu.dialogySouboru, znovu.tiskarny, znovu.porty, znovu.adaptery, znovu.seznamy};
+      znovu.zpravy,  znovu.busy,           *adresar,           znovu.random,         znovu.clock,
+      soubory,       znovu.dialogySouboru, znovu.tiskarny,     znovu.porty,          znovu.adaptery,
+      znovu.seznamy, znovu.hudba,          znovu.dialogyHudby, znovu.monotonniHodiny};
   ASSERT_EQ(NactiKonfiguraci(nacteny, prostredi), 1);
   EXPECT_EQ(nacteny.odpaly[5].time.live, QLatin1String("012345"));
   EXPECT_NE(contentOf(program).find("05:01:23:45\r\n"), std::string::npos);

@@ -22,10 +22,11 @@ class KonfiguraceUzivateleTest : public ::testing::Test {
   int nacist(const QString& perUser) {
     const ConfigurationDirectory adresar(bin, bin, perUser, NazevSouboruKonfigurace);
     cesta = CestaKonfigurace(adresar);
-    const Prostredi prostredi{platform.zpravy,         platform.busy,     adresar,
-                              platform.random,         platform.clock,    platform.soubory,
-                              platform.dialogySouboru, platform.tiskarny, platform.porty,
-                              platform.adaptery,       platform.seznamy};
+    const Prostredi prostredi{platform.zpravy,         platform.busy,           adresar,
+                              platform.random,         platform.clock,          platform.soubory,
+                              platform.dialogySouboru, platform.tiskarny,       platform.porty,
+                              platform.adaptery,       platform.seznamy,        platform.hudba,
+                              platform.dialogyHudby,   platform.monotonniHodiny};
     return NactiKonfiguraci(modul, prostredi);
   }
 

@@ -295,9 +295,9 @@ TEST_F(FormTiskTest, CommandWithoutThePrintingModuleNamesItAndOpensNoDialog) {
   QTemporaryDir slozkaProgramu;
   OnDemandPrinters tiskarny({slozkaProgramu.path()}, NazevProduktu);
   FakePlatform& p = platform;
-  HlavniOkno bezModulu(
-      modul, Prostredi{p.zpravy, p.busy, p.adresar, p.random, p.clock, p.soubory, p.dialogySouboru,
-                       tiskarny, p.porty, p.adaptery, p.seznamy});
+  HlavniOkno bezModulu(modul, Prostredi{p.zpravy, p.busy, p.adresar, p.random, p.clock, p.soubory,
+                                        p.dialogySouboru, tiskarny, p.porty, p.adaptery, p.seznamy,
+                                        p.hudba, p.dialogyHudby, p.monotonniHodiny});
   const QString modulTisku =
       QDir(slozkaProgramu.path()).filePath(OnDemandPrinters::moduleFileName());
   platform.zpravy.expectBox(

@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "support/FakeFileDialogs.h"
 #include "support/FakeListDialogs.h"
+#include "support/FakeMedia.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/FakeSerialAdapters.h"
 #include "support/FakeSerialPort.h"
@@ -63,9 +64,12 @@ struct FakePlatform {
   FakeSerialPortFactory porty;
   FakeSerialAdapters adaptery;
   FakeListDialogs seznamy;
+  ManualClock monotonniHodiny;
+  FakeMediaBackend hudba{monotonniHodiny};
+  FakeFileDialogs dialogyHudby;
 
   Prostredi prostredi() {
-    return Prostredi{zpravy,         busy,     adresar, random,   clock,  soubory,
-                     dialogySouboru, tiskarny, porty,   adaptery, seznamy};
+    return Prostredi{zpravy,   busy,  adresar,  random,  clock, soubory,      dialogySouboru,
+                     tiskarny, porty, adaptery, seznamy, hudba, dialogyHudby, monotonniHodiny};
   }
 };

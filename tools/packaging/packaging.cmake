@@ -110,8 +110,12 @@ endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # Printing goes through CUPS; Qt's dialogs speak Czech with Qt's translations; the digits
-# and the print-out are drawn in Arial or a font with its metrics.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups, qt6-translations-l10n, fonts-liberation")
+# and the print-out are drawn in Arial or a font with its metrics. The rehearsal's music
+# plays through Qt Multimedia (its media module links it, so dpkg-shlibdeps names it);
+# its GStreamer backend reads WAV, FLAC and MP3 with the good plugins and OGG with the
+# base plugins.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "cups, qt6-translations-l10n, fonts-liberation, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The first line is the synopsis, the rest the long description (CPack indents it and
 # marks the empty line as Debian wants).
