@@ -72,6 +72,21 @@ class Dvx09Test : public ::testing::Test {
                QString::fromUtf8(data), QString::fromUtf8(proces.readAllStandardError()), data};
   }
 
+  // With `data` on standard input through a pipe, written once the tool runs.
+  Beh spustitZRoury(const QStringList& argumenty, const QByteArray& data) {
+    QProcess proces;
+    proces.setWorkingDirectory(adresar.path());
+    proces.start(cesta(QStringLiteral("dvx09")), argumenty);
+    EXPECT_TRUE(proces.waitForStarted(60000));
+    proces.write(data);
+    proces.closeWriteChannel();
+    EXPECT_TRUE(proces.waitForFinished(60000)) << argumenty.join(' ').toStdString();
+    return Beh{proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1,
+               QString::fromUtf8(proces.readAllStandardOutput()),
+               QString::fromUtf8(proces.readAllStandardError()),
+               {}};
+  }
+
   // The device on a pseudo-terminal, linked as COM3 in the tool's folder.
   void spustitSimulator(const QStringList& volby = {}) {
     simulator.start(adresar.path(), QStringLiteral("3"), volby);
@@ -551,9 +566,13 @@ TEST_F(Dvx09Test, DashIsStandardInputAndOutput) {
   EXPECT_EQ(naVystup.data, obsah(tabulka));
   EXPECT_EQ(spustit({QStringLiteral("convert"), tabulka, QStringLiteral("-")}).data, obsah(ukazka));
 
+  const QString vypis = spustit({QStringLiteral("show"), ukazka}).vystup;
   const Beh zeVstupu = spustit({QStringLiteral("show"), QStringLiteral("-")}, ukazka);
   EXPECT_EQ(zeVstupu.kod, 0) << zeVstupu.chyby.toStdString();
-  EXPECT_EQ(zeVstupu.vystup, spustit({QStringLiteral("show"), ukazka}).vystup);
+  EXPECT_EQ(zeVstupu.vystup, vypis);
+  const Beh zRoury = spustitZRoury({QStringLiteral("show"), QStringLiteral("-")}, obsah(ukazka));
+  EXPECT_EQ(zRoury.kod, 0) << zRoury.chyby.toStdString();
+  EXPECT_EQ(zRoury.vystup, vypis);
   const QString zpet = cesta(QStringLiteral("zpet.d09"));
   const Beh tabulkaZeVstupu = spustit({QStringLiteral("convert"), QStringLiteral("--format"),
                                        QStringLiteral("CSV"), QStringLiteral("-"), zpet},
