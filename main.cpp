@@ -16,10 +16,13 @@
 #include "state/Aplikace.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
+  FailWritesPastTheFileSizeLimit();
   QApplication app(argc, argv);
   // The command's name, which the per-user configuration folder of an installed copy
   // carries too (~/.config/vovidaridid-dvx09); the desktop entry lets the desktop show the
@@ -60,5 +63,12 @@ int main(int argc, char* argv[]) {
   dialogyHudby.setOwner(&okno);
   okno.nacist();
   okno.show();
+  // A file given on the command line (a *.d09 opened from the file manager) is opened once
+  // the window is up, with the same checks and messages as one chosen in the open dialog.
+  const QStringList argumenty = QCoreApplication::arguments();
+  if (argumenty.size() == 2) {
+    const QString soubor = QFileInfo(argumenty[1]).absoluteFilePath();
+    QTimer::singleShot(0, &okno, [&okno, soubor] { okno.otevritProgram(soubor); });
+  }
   return app.exec();
 }

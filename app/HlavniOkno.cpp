@@ -212,6 +212,11 @@ void HlavniOkno::vytvoritMenu() {
   connect(m_menuKonec, &QAction::triggered, this, &QWidget::close);
 }
 
+void HlavniOkno::otevritProgram(const QString& cesta) {
+  if (!prikazovyProlog()) return;
+  OtevritProgramZeSouboru(*this, m_prostredi, cesta);
+}
+
 void HlavniOkno::nacist() {
   setWindowTitle(TitulekHlavnihoOkna());
   m_prostredi.random.seed(static_cast<quint32>(m_prostredi.clock.now().toMSecsSinceEpoch()));

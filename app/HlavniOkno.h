@@ -32,6 +32,9 @@ class HlavniOkno : public QMainWindow, public OknoPrikazu, private OknoEditoru {
   // Start-up: builds the shared state, reads the configuration, draws the display and
   // shows the start-up hint. Runs once, before the window is first shown.
   void nacist();
+  // The program started with a file (as the file manager starts it): opens it after
+  // start-up as "Otevřít program z disku ..." opens a file chosen in its dialog.
+  void otevritProgram(const QString& cesta);
 
   HlavniModul& modul() override { return m_modul; }
   HlavniOknoStav& stav() { return m_stav; }

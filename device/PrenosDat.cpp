@@ -82,6 +82,8 @@ bool PrenosDat::zahajit(const QString& umisteniPortu) {
     OznamitChybuPortu(m_zpravy, konfigurace, linka ? VysvetleniChybyPortu(m_port) : std::nullopt);
     return false;
   }
+  // A reply that came after an earlier transfer had given up may still wait in the port.
+  m_port.discardInput();
 
   const TextySmeru texty = textySmeru(m_modul.SmerPrenosu);
   m_okno.zobrazitPrubeh(0, texty.sloveso + QStringLiteral(" odpal číslo 1 z 25 ..."),
@@ -101,7 +103,7 @@ void PrenosDat::tik() {
   if (!m_casovacBezi) return;
   switch (m_stavPrenosu) {
     case StavOtevreni:
-      if (!m_port.isOpen()) m_port.open();
+      if (!m_port.isOpen() && m_port.open()) m_port.discardInput();
       m_pocitadloTiku = 0;
       m_stavPrenosu = StavCekaniNaPort;
       break;

@@ -76,6 +76,7 @@ int PrikazyDVX09::TestPortu(int port) {
   m_seriovyPort->setPortName(UmisteniPortu(port, m_prostredi.adresar));
   if (m_seriovyPort->isOpen()) m_seriovyPort->close();
   if (!m_seriovyPort->open()) return 0;
+  m_seriovyPort->discardInput();
   // Pending events run while the port is open; the operator's clicks and keys wait until
   // the command has gone on, and the device commands stay disabled meanwhile.
   m_okno.povolitPrikazyZarizeni(false);

@@ -15,7 +15,10 @@ void OtevritProgramZDisku(OknoPrikazu& okno, Prostredi& prostredi) {
   const std::optional<QString> cesta =
       prostredi.dialogySouboru.open(QStringLiteral("Vyberte program k načtení ..."), FiltrProgramu);
   if (!cesta) return;
+  OtevritProgramZeSouboru(okno, prostredi, *cesta);
+}
 
+void OtevritProgramZeSouboru(OknoPrikazu& okno, Prostredi& prostredi, const QString& cesta) {
   Odpaly& odpaly = okno.modul().odpaly;
   // A show script for several devices: the operator chooses the module to load.
   const VyberModulu vyber = [&](const std::vector<ModulSkriptu>& moduly) -> std::optional<int> {
@@ -26,7 +29,7 @@ void OtevritProgramZDisku(OknoPrikazu& okno, Prostredi& prostredi) {
     prostredi.busy.restore();
     const std::optional<int> volba = prostredi.seznamy.choose(
         TitulekZpravy(QStringLiteral(" - výběr modulu")),
-        QStringLiteral("Soubor ") + VUvozovkach(*cesta) +
+        QStringLiteral("Soubor ") + VUvozovkach(cesta) +
             QStringLiteral(" obsahuje programy pro více modulů. Vyberte modul, jehož odpaly "
                            "se mají načíst:"),
         polozky);
@@ -37,12 +40,12 @@ void OtevritProgramZDisku(OknoPrikazu& okno, Prostredi& prostredi) {
   for (;;) {
     {
       BusyPointerGuard busy(prostredi.busy);
-      vysledek = NacistProgram(prostredi.soubory, *cesta, odpaly, vyber);
+      vysledek = NacistProgram(prostredi.soubory, cesta, odpaly, vyber);
     }
     if (vysledek.zruseno) return;
     if (!vysledek.chyba) break;
     // The file is closed by now; Yes reads it again from its start.
-    if (prostredi.zpravy.show(ZpravaChybyCteniProgramu(*vysledek.chyba, *cesta)) != Answer::Yes) {
+    if (prostredi.zpravy.show(ZpravaChybyCteniProgramu(*vysledek.chyba, cesta)) != Answer::Yes) {
       prostredi.zpravy.show(ZpravaProgramNebylNacten());
       return;
     }
@@ -53,7 +56,7 @@ void OtevritProgramZDisku(OknoPrikazu& okno, Prostredi& prostredi) {
   okno.SetriditAPrekreslit();
   // Shown over the loaded program, so the operator can compare.
   if (!vysledek.zaokrouhlene.empty())
-    prostredi.zpravy.show(ZpravaZaokrouhleni(vysledek.zaokrouhlene, *cesta));
+    prostredi.zpravy.show(ZpravaZaokrouhleni(vysledek.zaokrouhlene, cesta));
 }
 
 void UlozitProgramNaDisk(OknoPrikazu& okno, Prostredi& prostredi) {

@@ -12,7 +12,8 @@ class FileDialogs {
   virtual ~FileDialogs() = default;
   // The chosen file, or nothing when the operator cancelled or the dialog failed.
   virtual std::optional<QString> open(const QString& title, const QString& filter) = 0;
-  // As open; a name typed without an extension gets the filter's one. Never asks about
-  // replacing an existing file: the caller asks its own question.
+  // As open; a name that does not end in an extension of the filter gets the one of the
+  // filter chosen ("Silvestr 31.12.2024" under *.d09 becomes "Silvestr 31.12.2024.d09").
+  // Never asks about replacing an existing file: the caller asks its own question.
   virtual std::optional<QString> save(const QString& title, const QString& filter) = 0;
 };

@@ -1,16 +1,19 @@
 #include "platform/FileSystem.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <set>
+#include <map>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #endif
 
 namespace {
@@ -57,14 +60,14 @@ class QtFileReader : public FileReader {
     return false;
   }
 
+  // The end of the file is known only when a read returns nothing: a pipe or a FIFO
+  // reports its end before its first read, while nothing has arrived yet.
   std::optional<Line> readLine(qint64 keep, FileError& error) override {
-    if (m_file.atEnd()) {
-      error = FileError{FileErrorCode::EndOfFile, QStringLiteral("Čtení za koncem souboru")};
-      return std::nullopt;
-    }
     Line line;
+    bool anything = false;
     char c = 0;
     while (m_file.getChar(&c)) {
+      anything = true;
       if (c == '\r') {
         // A CR LF ends the line as one; a lone CR ends it too.
         char next = 0;
@@ -76,6 +79,10 @@ class QtFileReader : public FileReader {
     }
     if (m_file.error() != QFileDevice::NoError) {
       error = errorOf(m_file);
+      return std::nullopt;
+    }
+    if (!anything) {
+      error = FileError{FileErrorCode::EndOfFile, QStringLiteral("Čtení za koncem souboru")};
       return std::nullopt;
     }
     return line;  // the last line may end at the end of the file
@@ -93,52 +100,18 @@ class QtFileReader : public FileReader {
   QFile m_file;
 };
 
-// Writes a temporary file beside the target and renames it over the target at the commit.
-// Unbuffered, so that every write reaches the system at once and a full disk or a file-size
-// limit fails that write: a buffer flushed only at the commit could fail there unnoticed and
-// the empty temporary file would still replace the previous file.
-class AtomicFileWriter : public FileWriter {
- public:
-  explicit AtomicFileWriter(const QString& path) : m_file(path) {}
-  bool open(FileError& error) {
-    if (m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return true;
-    error = errorOf(m_file);
-    return false;
-  }
-  // Whether the temporary file could not be created (rather than the target being unfit).
-  bool temporaryFileRefused() const { return m_file.error() == QFileDevice::OpenError; }
-
-  bool write(const QByteArray& bytes, FileError& error) override {
-    return writeAll(m_file, bytes, error);
-  }
-  bool sync(FileError& error) override {
-    m_synced = syncToDisk(m_file.handle(), error);
-    return m_synced;
-  }
-  bool commit(FileError& error) override {
-    // The commit syncs too, but ignores what the sync reports.
-    if (!m_synced && !sync(error)) return false;  // the destructor removes the file
-    if (m_file.commit()) return true;
-    error = errorOf(m_file);
-    return false;
-  }
-
-  int handle() const { return m_file.handle(); }
-  QString folder() const { return QFileInfo(m_file.fileName()).absolutePath(); }
-
- private:
-  QSaveFile m_file;
-  bool m_synced = false;
-};
-
 // Writes over the target itself, for a target in a folder where no temporary file can be
-// created. The new content is kept until the commit and then written over the old bytes in
-// place; when that fails, the old bytes go back into the blocks they held, so even a full
-// disk leaves the previous file as it was.
+// created or renamed over it. The new content is kept until the commit and then written
+// over the old bytes in place; when that fails, the old bytes go back into the blocks they
+// held, so even a full disk leaves the previous file as it was.
 class InPlaceFileWriter : public FileWriter {
  public:
   explicit InPlaceFileWriter(const QString& path) : m_file(path) {}
-  bool open() { return m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered); }
+  // Never creates the file: in a sticky folder (such as /tmp) the system may refuse to
+  // create what is already another user's file, even where it lets him write it.
+  bool open() {
+    return m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly);
+  }
 
   bool write(const QByteArray& bytes, FileError&) override {
     m_content.append(bytes);
@@ -174,16 +147,148 @@ class InPlaceFileWriter : public FileWriter {
   QByteArray m_content;
 };
 
-// Makes the renames in a folder durable. A folder that cannot be synced still holds either
-// the previous files or the new ones, each of them whole.
-void syncFolder(const QString& folder) {
+// The rename that replaced a file is a change of its folder, which reaches the disk only
+// when the folder is synced; until then a power cut can bring the previous file back.
+bool syncFolderOf(const QString& path, FileError& error) {
 #ifdef Q_OS_UNIX
-  const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-  if (handle < 0) return;
-  ::fsync(handle);
+  const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+  const int handle = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) return true;  // a folder that cannot be read cannot be synced either
+  const bool synced = syncToDisk(handle, error);
   ::close(handle);
+  return synced;
 #else
-  Q_UNUSED(folder);
+  Q_UNUSED(path);
+  Q_UNUSED(error);
+  return true;
+#endif
+}
+
+// Writes a temporary file beside the target and renames it over the target at the commit.
+// Unbuffered, so that every write reaches the system at once and a full disk or a file-size
+// limit fails that write: a buffer flushed only at the commit could fail there unnoticed and
+// the empty temporary file would still replace the previous file.
+class AtomicFileWriter : public FileWriter {
+ public:
+  explicit AtomicFileWriter(const QString& path) : m_path(path), m_file(path) {}
+  bool open(FileError& error) {
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+      error = errorOf(m_file);
+      return false;
+    }
+    keepOwnership();
+    return true;
+  }
+  // Whether the temporary file could not be created (rather than the target being unfit).
+  bool temporaryFileRefused() const { return m_file.error() == QFileDevice::OpenError; }
+
+  bool write(const QByteArray& bytes, FileError& error) override {
+    if (!writeAll(m_file, bytes, error)) return false;
+    m_content.append(bytes);
+    return true;
+  }
+  bool sync(FileError& error) override {
+    m_synced = syncToDisk(m_file.handle(), error);
+    return m_synced;
+  }
+  bool commit(FileError& error) override {
+    // The commit syncs too, but ignores what the sync reports.
+    if (!m_synced && !sync(error)) return false;  // the destructor removes the file
+    if (m_file.commit())
+      return !m_syncsFolder || syncFolderOf(QFileInfo(m_path).canonicalFilePath(), error);
+    error = errorOf(m_file);
+    if (m_file.error() != QFileDevice::RenameError) return false;
+    // A sticky folder (such as /tmp) lets nobody but its owner replace another user's file,
+    // which he may still be allowed to write: then it is written like one in a folder that
+    // refuses new files. The temporary file is gone by now.
+    InPlaceFileWriter inPlace(m_path);
+    if (!inPlace.open()) return false;  // the refused rename is the reason to report
+    FileError ignored;
+    inPlace.write(m_content, ignored);
+    return inPlace.commit(error);
+  }
+
+  int handle() const { return m_file.handle(); }
+  // For a set of files committed together, whose folders are synced once after all of them.
+  QString folderSyncedLater() {
+    m_syncsFolder = false;
+    // Where the rename lands: the folder of the file a link points to, or of a new file.
+    const QFileInfo target(m_path);
+    return target.exists() ? QFileInfo(target.canonicalFilePath()).absolutePath()
+                           : QFileInfo(target.absolutePath()).canonicalFilePath();
+  }
+
+ private:
+  // The new file is the operator's, in his own group; it gets the previous file's owner
+  // and group where the system lets him (root may give both, a member of the group the
+  // group), so saving a file shared through its group keeps it shared.
+  void keepOwnership() {
+#ifdef Q_OS_UNIX
+    struct stat previous {};
+    if (::stat(QFile::encodeName(m_path).constData(), &previous) != 0 || !S_ISREG(previous.st_mode))
+      return;
+    if (::fchown(m_file.handle(), previous.st_uid, previous.st_gid) == 0) return;
+    if (::fchown(m_file.handle(), static_cast<uid_t>(-1), previous.st_gid) != 0) {
+      // not a member of the group: the file stays in the operator's own
+    }
+#endif
+  }
+
+  QString m_path;
+  QSaveFile m_file;
+  QByteArray m_content;  // for a rewrite in place, should the rename be refused
+  bool m_synced = false;
+  bool m_syncsFolder = true;
+};
+
+// Writes into a target that is not a regular file: a device, a FIFO, the pipe or terminal
+// of /dev/stdout. Such a target cannot be replaced (a device node replaced by a file would
+// be gone) nor read back, so what is written goes straight to it.
+class StraightFileWriter : public FileWriter {
+ public:
+  explicit StraightFileWriter(const QString& path) : m_file(path) {}
+  // Appending, never truncating: /dev/stdout may be a file the shell opened for appending.
+  bool open(FileError& error) {
+    if (m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered |
+                    QIODevice::ExistingOnly))
+      return true;
+    error = errorOf(m_file);
+    return false;
+  }
+  bool write(const QByteArray& bytes, FileError& error) override {
+    return writeAll(m_file, bytes, error);
+  }
+  bool commit(FileError& error) override {
+    if (!syncToDisk(m_file.handle(), error)) return false;
+    m_file.close();
+    if (m_file.error() == QFileDevice::NoError) return true;
+    error = errorOf(m_file);
+    return false;
+  }
+
+ private:
+  QFile m_file;
+};
+
+// Whether `path` names something that exists and is not a regular file, or one of the
+// process's open files (/dev/stdout, /dev/fd/N), which is the caller's and not to be
+// replaced even when it is a regular file.
+bool isSpecialTarget(const QString& path) {
+#ifdef Q_OS_UNIX
+  struct stat target {};
+  if (::stat(QFile::encodeName(path).constData(), &target) != 0) return false;
+  if (!S_ISREG(target.st_mode)) return true;
+  QFileInfo step(path);
+  for (int depth = 0; depth < 40 && step.isSymLink(); ++depth) {
+    const QString next = step.symLinkTarget();
+    if (next.startsWith(QLatin1String("/proc/")) || next.startsWith(QLatin1String("/dev/fd/")))
+      return true;
+    step.setFile(next);
+  }
+  return false;
+#else
+  Q_UNUSED(path);
+  return false;
 #endif
 }
 
@@ -200,18 +305,24 @@ std::optional<size_t> FileSystem::commitAll(const std::vector<FileWriter*>& writ
 
 std::optional<size_t> QtFileSystem::commitAll(const std::vector<FileWriter*>& writers,
                                               FileError& error) {
-  std::set<QString> folders;
-  for (FileWriter* writer : writers)
-    if (const auto* atomic = dynamic_cast<AtomicFileWriter*>(writer)) {
+  std::map<QString, size_t> folders;  // each with the first writer into it
+  for (size_t i = 0; i < writers.size(); ++i)
+    if (auto* atomic = dynamic_cast<AtomicFileWriter*>(writers[i])) {
 #ifdef Q_OS_LINUX
       // One pass writes all the files out together; the sync of each that follows then has
       // little left to wait for and still reports what failed for that file.
       if (folders.empty()) ::syncfs(atomic->handle());
 #endif
-      folders.insert(atomic->folder());
+      folders.emplace(atomic->folderSyncedLater(), i);
     }
   const std::optional<size_t> failed = FileSystem::commitAll(writers, error);
-  for (const QString& folder : folders) syncFolder(folder);
+  for (const auto& [folder, first] : folders) {
+    FileError folderError;
+    if (!syncFolderOf(QDir(folder).filePath(QStringLiteral(".")), folderError) && !failed) {
+      error = folderError;
+      return first;
+    }
+  }
   return failed;
 }
 
@@ -224,6 +335,11 @@ std::unique_ptr<FileReader> QtFileSystem::openForReading(const QString& path, Fi
 }
 
 std::unique_ptr<FileWriter> QtFileSystem::openForWriting(const QString& path, FileError& error) {
+  if (isSpecialTarget(path)) {
+    auto straight = std::make_unique<StraightFileWriter>(path);
+    if (!straight->open(error)) return nullptr;
+    return straight;
+  }
   auto atomic = std::make_unique<AtomicFileWriter>(path);
   if (atomic->open(error)) return atomic;
   // A folder the operator may not write to can still hold a file he may write to.
@@ -232,4 +348,10 @@ std::unique_ptr<FileWriter> QtFileSystem::openForWriting(const QString& path, Fi
     if (inPlace->open()) return inPlace;
   }
   return nullptr;  // the reason the temporary file was refused is the one to report
+}
+
+void FailWritesPastTheFileSizeLimit() {
+#ifdef Q_OS_UNIX
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }

@@ -64,8 +64,11 @@ class FileSystem {
 };
 
 // The real file system through QFile and QSaveFile. A new file is written beside the target
-// and renamed over it; where the folder refuses new files but the target may be written,
-// the target is rewritten in place and, should that fail, given back its previous bytes.
+// and renamed over it, with the previous file's group where the operator may give it; where
+// the folder refuses the new file or its rename but the target may be written, the target
+// is rewritten in place and, should that fail, given back its previous bytes. A target that
+// is not a regular file (a device, a FIFO, /dev/stdout) is written straight through.
+// A line is read until a read returns nothing, so pipes and FIFOs read to their end.
 class QtFileSystem : public FileSystem {
  public:
   bool exists(const QString& path) override;
@@ -76,6 +79,11 @@ class QtFileSystem : public FileSystem {
   std::optional<size_t> commitAll(const std::vector<FileWriter*>& writers,
                                   FileError& error) override;
 };
+
+// A write past the file-size limit (ulimit -f) would end the process by a signal, in the
+// middle of a save; ignored, the write fails like one on a full disk, and the save is
+// reported and undone. Called first thing in main().
+void FailWritesPastTheFileSizeLimit();
 
 // Codes for failures the file system reports without a code of its own.
 namespace FileErrorCode {

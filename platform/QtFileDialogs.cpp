@@ -25,8 +25,16 @@ QString DefaultSuffix(const QString& filter, int index) {
                                                                                 : suffix;
 }
 
-QString WithDefaultSuffix(const QString& path, const QString& suffix) {
-  if (suffix.isEmpty() || QFileInfo(path).fileName().contains(QLatin1Char('.'))) return path;
+QString WithFilterSuffix(const QString& path, const QString& filter, int chosen) {
+  const QString suffix = DefaultSuffix(filter, chosen);
+  if (suffix.isEmpty()) return path;
+  const QString name = QFileInfo(path).fileName();
+  const qsizetype pairs = (filter.count(QLatin1Char('|')) + 1) / 2;
+  for (int i = 0; i < pairs; ++i) {
+    const QString known = DefaultSuffix(filter, i);
+    if (!known.isEmpty() && name.endsWith(QLatin1Char('.') + known, Qt::CaseInsensitive))
+      return path;
+  }
   return path + QLatin1Char('.') + suffix;
 }
 
@@ -47,13 +55,13 @@ std::optional<QString> QtFileDialogs::run(bool saving, const QString& title,
   // The chosen filter gives a name typed without an extension its extension, and so
   // decides the format the file is saved in. Qt reports the chosen filter as it shows it:
   // blanks simplified, and without its patterns.
-  const auto chosenSuffix = [&] {
+  const auto chosenFilter = [&] {
     const QString chosen = dialog.selectedNameFilter();
     const QStringList shown = dialog.nameFilters();
     for (qsizetype i = 0; i < shown.size(); ++i)
       if (chosen == shown[i] || chosen == shown[i].left(shown[i].lastIndexOf(QLatin1String(" ("))))
-        return DefaultSuffix(filter, static_cast<int>(i));
-    return DefaultSuffix(filter);
+        return static_cast<int>(i);
+    return 0;
   };
   if (saving) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -69,5 +77,5 @@ std::optional<QString> QtFileDialogs::run(bool saving, const QString& title,
   m_directory = QFileInfo(files.first()).absolutePath();
   // Added here rather than by the dialog, which would keep the suffix of the filter shown
   // first when another is chosen without a click.
-  return saving ? WithDefaultSuffix(files.first(), chosenSuffix()) : files.first();
+  return saving ? WithFilterSuffix(files.first(), filter, chosenFilter()) : files.first();
 }

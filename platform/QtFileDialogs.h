@@ -30,6 +30,7 @@ QStringList QtNameFilters(const QString& filter);
 // "Program DVX09  (*.d09) |*.d09"), or empty when it has none.
 QString DefaultSuffix(const QString& filter, int index = 0);
 
-// `path` with `.suffix` added when its name has no extension at all, as a save dialog
-// completes a name typed without one.
-QString WithDefaultSuffix(const QString& path, const QString& suffix);
+// `path` with the extension of the filter's pair `chosen` added, unless its name already ends
+// in the extension of one of the filter's pairs, in any case. A name may hold dots of its
+// own ("Silvestr 31.12.2024"): only the filter's extensions name a format.
+QString WithFilterSuffix(const QString& path, const QString& filter, int chosen);

@@ -57,6 +57,8 @@ bool QtSerialPort::isOpen() const { return m_port.isOpen(); }
 
 void QtSerialPort::close() { m_port.close(); }
 
+void QtSerialPort::discardInput() { m_port.clear(QSerialPort::Input); }
+
 bool QtSerialPort::write(const QByteArray& data) { return m_port.write(data) == data.size(); }
 
 qint64 QtSerialPort::bytesAvailable() const { return m_port.bytesAvailable(); }

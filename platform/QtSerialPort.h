@@ -15,6 +15,7 @@ class QtSerialPort : public SerialPort {
   bool open() override;
   bool isOpen() const override;
   void close() override;
+  void discardInput() override;
   bool write(const QByteArray& data) override;
   qint64 bytesAvailable() const override;
   std::optional<char> readChar() override;

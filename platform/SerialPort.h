@@ -41,6 +41,10 @@ class SerialPort : public QObject {
   virtual bool open() = 0;
   virtual bool isOpen() const = 0;
   virtual void close() = 0;
+  // Drops every received character not yet read, in the system's buffers as well. The
+  // device speaks only when asked, so whatever waits before a request is a late reply of
+  // an earlier exchange.
+  virtual void discardInput() = 0;
   // False when the bytes could not be handed to the line.
   virtual bool write(const QByteArray& data) = 0;
   virtual qint64 bytesAvailable() const = 0;

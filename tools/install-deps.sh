@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-dev
   libcups2-dev cups printer-driver-cups-pdf poppler-utils
   dpkg-dev librsvg2-bin lintian desktop-file-utils appstream xdotool
+  shared-mime-info xdg-utils libfile-mimeinfo-perl
 )
 if [ "${DVX_EXTRA_PACKAGES:-}" ]; then read -r -a extra <<<"$DVX_EXTRA_PACKAGES"; packages+=("${extra[@]}"); fi
 

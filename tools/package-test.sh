@@ -48,6 +48,7 @@ for f in ./usr/bin/vovidaridid-dvx09 ./usr/bin/dvx09-simulator ./usr/bin/dvx09 \
   "./usr/lib/$multiarch/vovidaridid-dvx09/libdvx09_pdf.so" \
   "./usr/lib/$multiarch/vovidaridid-dvx09/libdvx_hudba.so" \
   "./usr/share/applications/$app.desktop" "./usr/share/metainfo/$app.metainfo.xml" \
+  "./usr/share/mime/packages/$app.xml" \
   "./usr/share/icons/hicolor/scalable/apps/$app.svg" \
   "./usr/share/icons/hicolor/48x48/apps/$app.png" \
   "./usr/share/icons/hicolor/128x128/apps/$app.png" \
@@ -60,12 +61,16 @@ done
 
 lintian_out=$(lintian --fail-on error "$deb" 2>&1) || { echo "$lintian_out" >&2; fail "lintian reports errors"; }
 grep -v 'running with root privileges' <<<"$lintian_out" || true
+grep -q 'maintscript-calls-ldconfig' <<<"$lintian_out" &&
+  fail "a maintainer script calls ldconfig (the private modules need none)"
 
 # --- Unpacked into a scratch root and run from there ---
 work=$(mktemp -d)
 xvfb=""
 program=""
+installed=""
 cleanup() {
+  [ -n "$installed" ] && dpkg --purge vovidaridid-dvx09 >/dev/null 2>&1
   [ -n "$program" ] && kill "$program" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   rm -rf "$work"
@@ -98,9 +103,9 @@ export DISPLAY=:$(cat "$work/display")
 # The tests before this run offscreen; the unpacked program must show on this display to be clicked.
 unset QT_QPA_PLATFORM
 
-start_program() {
+start_program() {  # [file to open]
   "${as_operator[@]}" env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$work/runtime" \
-    "$root/usr/bin/vovidaridid-dvx09" >>"$work/program.log" 2>&1 &
+    "$root/usr/bin/vovidaridid-dvx09" "$@" >>"$work/program.log" 2>&1 &
   program=$!
   # A message box at start-up (a configuration file not read back) would keep the main
   # window from showing.
@@ -123,9 +128,20 @@ end_program() {  # the button "Konec programu"
 # The value of configuration entry $1 (0 to 12): line 27 + $1, every character shifted
 # up by the amount whose digits, units first, open the second line.
 config_entry() {
+  config_line $((27 + $1))
+}
+# Whether the stored program has the firing $1 (number and time, "03010205") in some row.
+config_holds_firing() {
+  local l
+  for l in $(seq 3 26); do [ "$(config_line "$l")" = "$1" ] && return 0; done
+  return 1
+}
+# The plain text of configuration line $1 (3 to 39: the 24 rows of firings as displayed,
+# number and time, then the entries).
+config_line() {
   local LC_ALL=C shift line
   shift=$(sed -n 2p "$config" | cut -c1-2 | rev)
-  line=$(sed -n "$((27 + $1))p" "$config" | tr -d '\r')
+  line=$(sed -n "$1p" "$config" | tr -d '\r')
   od -An -tu1 -v <<<"$line" | tr -s ' ' '\n' | grep -v '^$' | head -n "${#line}" |
     while read -r byte; do printf "\\$(printf %03o $((byte - 10#$shift)))"; done
 }
@@ -149,6 +165,33 @@ end_program
 start_program
 end_program
 [ "$(config_entry 7)" = 2 ] || fail "the configuration was not read back at the second start"
+
+# Started with a program file, as the file manager starts it, the program opens the file;
+# a damaged one is reported (No to the retry, then the notice) and leaves the program of
+# the configuration file.
+printf '00:00:30:00\r\n' >"$home/otevreny.d09"
+for k in $(seq -w 1 24); do
+  if [ "$k" = 03 ]; then printf '03:01:02:05\r\n'; else printf '%s:--:--:--\r\n' "$k"; fi
+done >>"$home/otevreny.d09"
+sed 's/^05:--:--:--/5:--:--:--/' "$home/otevreny.d09" >"$home/vadny.d09"
+[ "$(id -u)" -eq 0 ] && chown nobody "$home/otevreny.d09" "$home/vadny.d09"
+start_program "$home/otevreny.d09"
+end_program
+config_holds_firing 03010205 || fail "the program did not open the file it was started with"
+"${as_operator[@]}" env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$work/runtime" \
+  "$root/usr/bin/vovidaridid-dvx09" "$home/vadny.d09" >>"$work/program.log" 2>&1 &
+program=$!
+box=$(timeout 30 xdotool search --sync --onlyvisible --name "^Vovidaridid DVX09 - chyba při načítání souboru$") ||
+  { cat "$work/program.log" >&2; fail "a damaged file given at start was not reported"; }
+# Without a window manager the keys go to the window under the pointer.
+xdotool mousemove --window "$box" 10 10 click 1 sleep 0.3 key Escape  # No: not again
+notice=$(timeout 30 xdotool search --sync --onlyvisible --name "^Vovidaridid DVX09 - program nebyl načten$") ||
+  fail "no notice that the program was not loaded"
+xdotool mousemove --window "$notice" 10 10 click 1 sleep 0.3 key Return
+window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Vovidaridid DVX09 - verze")
+read -r menu < <(xdotool getwindowgeometry "$window" | awk '/Geometry/ {split($2, g, "x"); print g[2] - 489}')
+end_program
+config_holds_firing 03010205 || fail "a damaged file given at start changed the program"
 # dvx09 from its unpacked place: it shows a program and prints it with its print-out module
 # from the package's library folder, and leaves the per-user folder as it was.
 dvx09() {
@@ -162,5 +205,20 @@ dvx09 show "$home/program.d09" | grep -q '^Kontrolní součet: [0-9A-F]\{4\}$' |
 dvx09 print "$home/program.d09" -o "$home/program.pdf" || fail "dvx09 print failed"
 pdftotext "$home/program.pdf" - | grep -q 'PROGRAM ODPALOVACÍHO ZAŘÍZENÍ' || fail "dvx09 printed no sheet"
 [ "$(ls -la "$config_dir")" = "$before" ] || fail "dvx09 changed the per-user folder"
+
+# Installed, the package makes *.d09 files its own type, which the desktop entry opens.
+if [ "$(id -u)" -eq 0 ] && ! dpkg-query -W vovidaridid-dvx09 >/dev/null 2>&1; then
+  installed=1
+  dpkg -i "$deb" >/dev/null || fail "the package does not install"
+  [ "$(xdg-mime query filetype "$home/otevreny.d09")" = application/x-dvx09-program ] ||
+    fail "a *.d09 file is of type $(xdg-mime query filetype "$home/otevreny.d09")"
+  [ "$(xdg-mime query default application/x-dvx09-program)" = "$app.desktop" ] ||
+    fail "the desktop entry does not open *.d09 files"
+  dpkg --purge vovidaridid-dvx09 >/dev/null || fail "the package does not remove"
+  installed=""
+  echo "Installed, it opens *.d09 files of its own type."
+else
+  echo "Not installed (not root, or installed already): the type of *.d09 files is not checked."
+fi
 echo "The package installs, starts from its unpacked place, prints and keeps its settings per user;"
-echo "its dvx09 shows and prints a program."
+echo "it opens the program file it is started with; its dvx09 shows and prints a program."

@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -184,6 +186,43 @@ TEST_F(PrikazyOkna, RestartKeepsTheSortModeAndStartsSortedByIt) {
   EXPECT_EQ(dalsi.napoveda(),
             QStringLiteral("Konfigurace byla úspěšně načtena, nyní vyberte požadovanou pozici "
                            "odpalu kliknutím myší na jeho hodnotu."));
+}
+
+// Started with a file, the program opens it as the open command opens a chosen one; a file
+// it refuses is reported the same way and leaves the program of the configuration file.
+TEST_F(PrikazyOkna, StartedWithAFileOpensItAsTheOpenCommandDoes) {
+  QByteArray obsah = "00:00:30:00\r\n";
+  for (int k = 1; k < PocetRadku; ++k)
+    obsah +=
+        QByteArray::number(k).rightJustified(2, '0') + (k == 3 ? ":01:02:05\r\n" : ":--:--:--\r\n");
+  const QString dobry = QDir(platform.tempDir.path()).filePath(QStringLiteral("dobry.d09"));
+  const QString vadny = QDir(platform.tempDir.path()).filePath(QStringLiteral("vadny.d09"));
+  for (const auto& [cesta, bajty] :
+       {std::pair{dobry, obsah}, std::pair{vadny, QByteArray(obsah).replace("05:--", "5:--")}}) {
+    QFile soubor(cesta);
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write(bajty);
+  }
+  const Odpaly zKonfigurace = modul.odpaly;
+
+  platform.zpravy.expect(Answer::No, [&](const MessageBox& box) {
+    EXPECT_TRUE(box.text.startsWith(QStringLiteral(
+        "Došlo k chybě při načítání položky číslo 5 - délka položky je chybná (10 místo 11) !")))
+        << box.text.toStdString();
+    EXPECT_EQ(box.title, QStringLiteral("Vovidaridid DVX09 - chyba při načítání souboru"));
+  });
+  platform.zpravy.expectBox(
+      QStringLiteral("Při načítání programu došlo k chybě a program nebyl načten !"),
+      QStringLiteral("Vovidaridid DVX09 - program nebyl načten"), Answer::Ok);
+  okno.otevritProgram(vadny);
+  EXPECT_TRUE(platform.zpravy.allAnswered());
+  for (int i = 0; i < PocetRadku; ++i)
+    EXPECT_EQ(modul.odpaly[i].time.live, zKonfigurace[i].time.live);
+
+  okno.otevritProgram(dobry);
+  EXPECT_EQ(platform.zpravy.shown().size(), 2u) << "the good file brings no message";
+  EXPECT_EQ(modul.odpaly[0].time.live, QStringLiteral("003000"));
+  EXPECT_EQ(modul.odpaly[3].time.live, QStringLiteral("010205"));
 }
 
 TEST_F(PrikazyOkna, MenusButtonsAndOptionsCarryTheirCaptions) {

@@ -212,6 +212,24 @@ TEST_F(PrenosDatTest, CharactersWaitingBeforeTheRequestAreTakenIntoTheReply) {
   EXPECT_EQ(port.written.size(), 1u);
 }
 
+// A late reply of an earlier transfer, already waiting when the port is opened, would be
+// read as the first row's reply; the device says nothing unasked, so it is dropped.
+TEST_F(PrenosDatTest, LateReplyWaitingInThePortIsDiscardedWhenItOpens) {
+  for (const int smer : {SmerNacteni, SmerUlozeni}) {
+    SCOPED_TRACE(smer);
+    PrenosDat prenosZnovu(modul, port, platform.zpravy, okno);
+    port.preload(QByteArray::fromHex("02190030004b"));
+    modul.SmerPrenosu = smer;
+    ASSERT_TRUE(prenosZnovu.zahajit(platform.adresar));
+    for (int tiku = 0; prenosZnovu.casovacBezi() && tiku < 1000; ++tiku) {
+      prenosZnovu.tik();
+      port.deliver();
+    }
+    EXPECT_TRUE(okno.napoveda.contains(QStringLiteral("úspěšně"))) << okno.napoveda.toStdString();
+    EXPECT_EQ(okno.napoveda.contains(QStringLiteral("opakováno")), false);
+  }
+}
+
 // A reply whose notification came before the request was complete (while no reply was
 // awaited) is taken when the wait begins, not left unread until the time-out.
 TEST_F(PrenosDatTest, ReplyArrivingWhileTheRequestIsWrittenIsTaken) {

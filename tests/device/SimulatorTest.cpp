@@ -92,6 +92,21 @@ TEST_F(SimulatorTest, DownloadReadsTheDevicesProgram) {
   EXPECT_EQ(program.size(), 25);
 }
 
+// A reply that came after an earlier transfer had given up still waits in the port; the
+// device speaks only when asked, so it is dropped, not taken for the first row's reply.
+TEST_F(SimulatorTest, LateReplyOfAnEarlierTransferIsDiscarded) {
+  spustitSimulator({QStringLiteral("--program"),
+                    programZarizeni({{0, "00:30:00"}, {7, "01:02:05"}}),
+                    QStringLiteral("--opozdena-odpoved"), QStringLiteral("02190030004b")});
+  okno->MenuNahratZDVX09()->trigger();
+  EXPECT_EQ(okno->napoveda(),
+            QStringLiteral("Program byl z odpalovacího zařízení DVX09 úspěšně načten !"));
+  EXPECT_EQ(modul.odpaly[0].time.live, QStringLiteral("003000"));
+  EXPECT_EQ(modul.odpaly[7].time.live, QStringLiteral("010205"));
+  simulator.stop();
+  EXPECT_EQ(simulator.log().count(QStringLiteral("<- 02 ")), 25);
+}
+
 TEST_F(SimulatorTest, UploadStoresTheProgramInTheDevice) {
   spustitSimulator();
   modul.odpaly[0].time.live = QStringLiteral("001500");

@@ -20,11 +20,21 @@ TEST(QtFileDialogsTest, FilterBecomesQtsNameFiltersAndSuffix) {
   EXPECT_EQ(DefaultSuffix(FiltrProgramu), QStringLiteral("d09"));
   EXPECT_EQ(DefaultSuffix(FiltrProgramu, 1), QStringLiteral("csv"));
   EXPECT_EQ(DefaultSuffix(FiltrProgramu, 2), QString());
-  EXPECT_EQ(WithDefaultSuffix(QStringLiteral("/a.b/ohnostroj"), QStringLiteral("csv")),
-            QStringLiteral("/a.b/ohnostroj.csv"));
-  EXPECT_EQ(WithDefaultSuffix(QStringLiteral("/a/ohnostroj.D09"), QStringLiteral("csv")),
-            QStringLiteral("/a/ohnostroj.D09"));
-  EXPECT_EQ(WithDefaultSuffix(QStringLiteral("/a/ohnostroj"), QString()),
+  // A name keeps its suffix only when it is one of the filter's, in any case.
+  const struct {
+    const char* path;
+    int chosen;
+    const char* saved;
+  } jmena[] = {{"/a.b/ohnostroj", 1, "/a.b/ohnostroj.csv"},
+               {"/a/ohnostroj.D09", 1, "/a/ohnostroj.D09"},
+               {"/a/ohnostroj.Csv", 0, "/a/ohnostroj.Csv"},
+               {"/a/Silvestr 31.12.2024", 1, "/a/Silvestr 31.12.2024.csv"},
+               {"/a/jiny.txt", 0, "/a/jiny.txt.d09"},
+               {"/a/ohnostroj.d09.bak", 0, "/a/ohnostroj.d09.bak.d09"}};
+  for (const auto& j : jmena)
+    EXPECT_EQ(WithFilterSuffix(QString::fromUtf8(j.path), FiltrProgramu, j.chosen),
+              QString::fromUtf8(j.saved));
+  EXPECT_EQ(WithFilterSuffix(QStringLiteral("/a/ohnostroj"), QStringLiteral("Vše|*.*"), 0),
             QStringLiteral("/a/ohnostroj"));
   const QString dva = QStringLiteral("Texty|*.txt;*.log|Vše|*.*");
   EXPECT_EQ(QtNameFilters(dva),
@@ -81,7 +91,7 @@ TEST(QtFileDialogsTest, SaveAppendsTheExtensionAndLeavesTheOverwriteQuestionToTh
 
   odpovedet(dir.path(), QStringLiteral("jiny.txt"));
   EXPECT_EQ(dialogs.save(QStringLiteral("Uložit program jako ..."), FiltrProgramu),
-            QDir(dir.path()).filePath(QStringLiteral("jiny.txt")));
+            QDir(dir.path()).filePath(QStringLiteral("jiny.txt.d09")));
 }
 
 TEST(QtFileDialogsTest, OpenReturnsTheChosenFileOrNothingAndRemembersTheFolder) {
@@ -115,7 +125,12 @@ TEST(QtFileDialogsTest, BothFormatsOfferedAndTheChosenFilterGivesTheSuffix) {
             QDir(dir.path()).filePath(QStringLiteral("ohnostroj.csv")));
   EXPECT_EQ(shown, (QStringList{d09Shown, d09, csv}));
 
-  // A name with a suffix stays as typed, whichever filter is chosen.
+  // Dots of the name's own are no suffix: the chosen filter's is added.
+  odpovedet(dir.path(), QStringLiteral("Silvestr 31.12.2024"), nullptr, csv);
+  EXPECT_EQ(dialogs.save(QStringLiteral("Uložit program jako ..."), FiltrProgramu),
+            QDir(dir.path()).filePath(QStringLiteral("Silvestr 31.12.2024.csv")));
+
+  // A name with one of the suffixes stays as typed, whichever filter is chosen.
   odpovedet(dir.path(), QStringLiteral("silvestr.CSV"));
   EXPECT_EQ(dialogs.save(QStringLiteral("Uložit program jako ..."), FiltrProgramu),
             QDir(dir.path()).filePath(QStringLiteral("silvestr.CSV")));

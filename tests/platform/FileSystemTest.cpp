@@ -7,7 +7,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <optional>
+#include <thread>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -146,7 +154,8 @@ void setMode(const QString& path, mode_t mode) {
 }
 
 QStringList entries(const QString& dir) {
-  return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+  return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDir::Name);
 }
 
 // A save as the program files and the configuration file do it: line by line, then the
@@ -271,6 +280,141 @@ TEST(RealFileSystem, ReadOnlyFolderOnAFullDiskKeepsThePreviousFile) {
 
   EXPECT_EQ(save(path, programContent()).toStdString(), "saved");
   EXPECT_EQ(contentOf(path), programContent().toStdString());
+}
+
+QByteArray nameOf(const QString& path) { return QFile::encodeName(path); }
+
+// A pipe or a FIFO tells of its end only when a read returns nothing; before its first
+// read nothing has arrived yet.
+TEST(RealFileSystem, FifoIsReadToItsEnd) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("fifo"));
+  ASSERT_EQ(::mkfifo(nameOf(path).constData(), 0600), 0);
+  // The writer comes after the reader has opened, as a shell's pipeline starts.
+  std::thread writer([&path] {
+    const int writing = ::open(nameOf(path).constData(), O_WRONLY);
+    if (writing < 0) return;
+    [[maybe_unused]] const ssize_t written = ::write(writing, "ab\r\ncd", 6);
+    ::close(writing);
+  });
+  QtFileSystem fs;
+  FileError error;
+  auto reader = fs.openForReading(path, error);
+  ASSERT_TRUE(reader) << error.description.toStdString();
+  const auto first = reader->readLine(100, error);
+  ASSERT_TRUE(first) << error.description.toStdString();
+  EXPECT_EQ(first->head, "ab");
+  EXPECT_EQ(reader->readLine(100, error)->head, "cd");
+  EXPECT_FALSE(reader->readLine(100, error));
+  EXPECT_EQ(error.code, FileErrorCode::EndOfFile);
+  writer.join();
+}
+
+// A device node or a FIFO as the target is written into, never replaced by a file: as root,
+// a device replaced would be gone from the system.
+TEST(RealFileSystem, DeviceNodeAndFifoAreWrittenStraightThrough) {
+  QTemporaryDir dir;
+  const QString node = dir.filePath(QStringLiteral("null"));
+  if (::mknod(nameOf(node).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+    GTEST_SKIP() << "no device node can be made here: " << qt_error_string(errno).toStdString();
+  const QString fifo = dir.filePath(QStringLiteral("fifo"));
+  ASSERT_EQ(::mkfifo(nameOf(fifo).constData(), 0600), 0);
+  const int reading = ::open(nameOf(fifo).constData(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reading, 0);
+
+  EXPECT_EQ(save(node, programContent()).toStdString(), "saved");
+  EXPECT_EQ(save(fifo, programContent()).toStdString(), "saved");
+
+  QByteArray received(4096, '\0');
+  const ssize_t count = ::read(reading, received.data(), received.size());
+  ::close(reading);
+  EXPECT_EQ(received.left(std::max<ssize_t>(count, 0)), programContent());
+  struct stat info {};
+  ASSERT_EQ(::stat(nameOf(node).constData(), &info), 0);
+  EXPECT_TRUE(S_ISCHR(info.st_mode));
+  EXPECT_EQ(info.st_rdev, makedev(1, 3));
+  ASSERT_EQ(::stat(nameOf(fifo).constData(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  EXPECT_EQ(entries(dir.path()), (QStringList{QStringLiteral("fifo"), QStringLiteral("null")}));
+}
+
+// A file shared through its group stays in that group when saved: by its owner, a member
+// of the group, and by root, who keeps the owner too.
+TEST(RealFileSystem, SavedFileKeepsItsOwnerAndGroup) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  const group* usersGroup = getgrnam("users");
+  const passwd* nobodyUser = getpwnam("nobody");
+  if (!usersGroup || !nobodyUser) GTEST_SKIP() << "no group \"users\" or user \"nobody\"";
+  // Copied: the next look-up of a user overwrites what these point to.
+  const gid_t users = usersGroup->gr_gid;
+  const uid_t nobody = nobodyUser->pw_uid;
+  for (const bool byOwner : {true, false}) {
+    SCOPED_TRACE(byOwner ? "by its owner" : "by root");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.d09"));
+    putFile(path, "old");
+    ASSERT_EQ(::chown(nameOf(path).constData(), nobody, users), 0);
+    ASSERT_EQ(::chown(nameOf(dir.path()).constData(), nobody, users), 0);
+    setMode(path, 0640);
+    std::optional<UnprivilegedUser> owner;
+    if (byOwner) {
+      owner.emplace(std::vector<gid_t>{users});
+      if (!owner->active()) GTEST_SKIP() << owner->skipReason().toStdString();
+    }
+    EXPECT_EQ(save(path, programContent()).toStdString(), "saved");
+    owner.reset();
+    struct stat info {};
+    ASSERT_EQ(::stat(nameOf(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, nobody);
+    EXPECT_EQ(info.st_gid, users);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(contentOf(path), programContent().toStdString());
+  }
+}
+
+// In a sticky folder (like /tmp) only a file's owner may replace it; another user whom the
+// file lets write has it rewritten in place, and one whom it does not is refused with the
+// system's reason.
+TEST(RealFileSystem, StickyFolderSavesOverAnotherUsersWritableFileOnly) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  const passwd* daemonUser = getpwnam("daemon");
+  if (!daemonUser) GTEST_SKIP() << "no user \"daemon\" to own the file";
+  // Copied: the next look-up of a user overwrites what this points to.
+  const uid_t daemon = daemonUser->pw_uid;
+  const gid_t daemonGroup = daemonUser->pw_gid;
+  const struct {
+    const char* name;
+    mode_t fileMode;
+    bool saves;
+  } cases[] = {{"writable file", 0666, true}, {"read-only file", 0644, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    setMode(dir.path(), 01777);
+    const QString path = dir.filePath(QStringLiteral("old.d09"));
+    const QByteArray before(1000, 'o');
+    putFile(path, before);
+    ASSERT_EQ(::chown(nameOf(path).constData(), daemon, daemonGroup), 0);
+    setMode(path, c.fileMode);
+    std::optional<QByteArray> outcome;
+    {
+      UnprivilegedUser other;
+      if (!other.active()) GTEST_SKIP() << other.skipReason().toStdString();
+      outcome = save(path, programContent());
+    }
+    if (c.saves) {
+      EXPECT_EQ(outcome->toStdString(), "saved");
+      EXPECT_EQ(contentOf(path), programContent().toStdString());
+    } else {
+      EXPECT_TRUE(outcome->contains("failed: ")) << outcome->toStdString();
+      EXPECT_FALSE(outcome->contains("failed: 0 "));
+      EXPECT_EQ(contentOf(path), before.toStdString());
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(nameOf(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, daemon);
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("old.d09")});
+  }
 }
 
 }  // namespace

@@ -18,6 +18,10 @@ class FakeSerialPort : public SerialPort {
   bool open() override;
   bool isOpen() const override { return m_open; }
   void close() override;
+  void discardInput() override {
+    m_input.clear();
+    ++discarded;
+  }
   bool write(const QByteArray& data) override;
   qint64 bytesAvailable() const override { return m_input.size(); }
   std::optional<char> readChar() override;
@@ -54,6 +58,7 @@ class FakeSerialPort : public SerialPort {
   std::vector<QByteArray> written;
   int opened = 0;
   int closed = 0;
+  int discarded = 0;
 
  private:
   bool m_open = false;

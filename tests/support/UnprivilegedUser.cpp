@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-UnprivilegedUser::UnprivilegedUser() {
+UnprivilegedUser::UnprivilegedUser(const std::vector<gid_t>& groups) {
   if (geteuid() != 0) return;
   const passwd* nobody = getpwnam("nobody");
   if (!nobody) {
@@ -24,7 +24,8 @@ UnprivilegedUser::UnprivilegedUser() {
   m_groups.resize(getgroups(static_cast<int>(m_groups.size()), m_groups.data()));
   m_dropped = true;
   // Groups first: once the user ids are dropped, they can no longer be changed.
-  if (setgroups(0, nullptr) != 0 || setresgid(nobody->pw_gid, nobody->pw_gid, 0) != 0 ||
+  if (setgroups(groups.size(), groups.data()) != 0 ||
+      setresgid(nobody->pw_gid, nobody->pw_gid, 0) != 0 ||
       setresuid(nobody->pw_uid, nobody->pw_uid, 0) != 0) {
     m_skipReason = QStringLiteral("cannot run as \"nobody\": ") + qt_error_string(errno);
     restore();

@@ -11,10 +11,11 @@
 // (real and effective ids, no supplementary groups), so file and device permissions apply
 // as they do to an operator: to opening files and devices, and to the access checks of the
 // real user that Qt's file information makes. Root keeps only its saved id to come back.
-// Without root nothing changes: the permissions apply already.
+// Without root nothing changes: the permissions apply already. `groups` are supplementary
+// groups to keep, as an operator is a member of some.
 class UnprivilegedUser {
  public:
-  UnprivilegedUser();
+  explicit UnprivilegedUser(const std::vector<gid_t>& groups = {});
   ~UnprivilegedUser();
   UnprivilegedUser(const UnprivilegedUser&) = delete;
   UnprivilegedUser& operator=(const UnprivilegedUser&) = delete;

@@ -23,9 +23,15 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <utility>
 
+#include <grp.h>
+#include <pwd.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,9 +56,12 @@ class Dvx09Test : public ::testing::Test {
 
   QString cesta(const QString& jmeno) const { return QDir(adresar.path()).filePath(jmeno); }
 
-  // `vstup` and `vystup` name files for standard input and output, empty for pipes.
-  Beh spustit(const QStringList& argumenty, const QString& vstup = {}, const QString& vystup = {}) {
+  // `vstup` and `vystup` name files for standard input and output, empty for pipes;
+  // `priprava` runs in the child between its fork and dvx09's start (say, to lower a limit).
+  Beh spustit(const QStringList& argumenty, const QString& vstup = {}, const QString& vystup = {},
+              const std::function<void()>& priprava = {}) {
     QProcess proces;
+    if (priprava) proces.setChildProcessModifier(priprava);
     proces.setWorkingDirectory(adresar.path());
     if (!vstup.isEmpty()) proces.setStandardInputFile(vstup);
     if (!vystup.isEmpty()) proces.setStandardOutputFile(vystup);
@@ -61,6 +70,21 @@ class Dvx09Test : public ::testing::Test {
     const QByteArray data = proces.readAllStandardOutput();
     return Beh{proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1,
                QString::fromUtf8(data), QString::fromUtf8(proces.readAllStandardError()), data};
+  }
+
+  // With `data` on standard input through a pipe, written once the tool runs.
+  Beh spustitZRoury(const QStringList& argumenty, const QByteArray& data) {
+    QProcess proces;
+    proces.setWorkingDirectory(adresar.path());
+    proces.start(cesta(QStringLiteral("dvx09")), argumenty);
+    EXPECT_TRUE(proces.waitForStarted(60000));
+    proces.write(data);
+    proces.closeWriteChannel();
+    EXPECT_TRUE(proces.waitForFinished(60000)) << argumenty.join(' ').toStdString();
+    return Beh{proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1,
+               QString::fromUtf8(proces.readAllStandardOutput()),
+               QString::fromUtf8(proces.readAllStandardError()),
+               {}};
   }
 
   // The device on a pseudo-terminal, linked as COM3 in the tool's folder.
@@ -337,6 +361,18 @@ TEST_F(Dvx09Test, DownloadReadsTheDeviceOnTheConfiguredPortIntoAFile) {
   EXPECT_EQ(simulator.log().count(QStringLiteral("<- 02 ")), 25);
 }
 
+// A reply that came after an earlier transfer had given up, still waiting in the port, is
+// not taken for the first row's reply.
+TEST_F(Dvx09Test, LateReplyOfAnEarlierTransferIsDiscarded) {
+  spustitSimulator({QStringLiteral("--program"), ukazka, QStringLiteral("--opozdena-odpoved"),
+                    QStringLiteral("02190030004b")});
+  const QString stazeny = cesta(QStringLiteral("stazeny.d09"));
+  const Beh beh = spustit({QStringLiteral("download"), QStringLiteral("-p"), QStringLiteral("COM3"),
+                           QStringLiteral("-o"), stazeny});
+  EXPECT_EQ(beh.kod, 0) << beh.chyby.toStdString();
+  EXPECT_EQ(obsah(stazeny), obsah(ukazka));
+}
+
 // A configuration file the program could not use gives the defaults; the tool says so and
 // leaves the file as it is, as it leaves a missing one missing.
 TEST_F(Dvx09Test, UploadStoresTheFileInTheDevice) {
@@ -530,9 +566,13 @@ TEST_F(Dvx09Test, DashIsStandardInputAndOutput) {
   EXPECT_EQ(naVystup.data, obsah(tabulka));
   EXPECT_EQ(spustit({QStringLiteral("convert"), tabulka, QStringLiteral("-")}).data, obsah(ukazka));
 
+  const QString vypis = spustit({QStringLiteral("show"), ukazka}).vystup;
   const Beh zeVstupu = spustit({QStringLiteral("show"), QStringLiteral("-")}, ukazka);
   EXPECT_EQ(zeVstupu.kod, 0) << zeVstupu.chyby.toStdString();
-  EXPECT_EQ(zeVstupu.vystup, spustit({QStringLiteral("show"), ukazka}).vystup);
+  EXPECT_EQ(zeVstupu.vystup, vypis);
+  const Beh zRoury = spustitZRoury({QStringLiteral("show"), QStringLiteral("-")}, obsah(ukazka));
+  EXPECT_EQ(zRoury.kod, 0) << zRoury.chyby.toStdString();
+  EXPECT_EQ(zRoury.vystup, vypis);
   const QString zpet = cesta(QStringLiteral("zpet.d09"));
   const Beh tabulkaZeVstupu = spustit({QStringLiteral("convert"), QStringLiteral("--format"),
                                        QStringLiteral("CSV"), QStringLiteral("-"), zpet},
@@ -829,6 +869,68 @@ TEST_F(Dvx09Test, PrintWritesTheSheetAsAPdf) {
       << bezModulu.chyby.toStdString();
   EXPECT_EQ(bezModulu.chyby.count(QLatin1Char('\n')), 1);
   EXPECT_FALSE(QFile::exists(druhe));
+}
+
+// A file-size limit fails the write as a full disk does, with a line and code 2, and leaves
+// the previous file as it was, whether it is replaced or (its folder read-only) rewritten
+// in place. Run as "nobody" when run as root, for whom the folder's mode means nothing.
+TEST_F(Dvx09Test, FileSizeLimitFailsTheWriteAndKeepsThePreviousFile) {
+  const struct {
+    const char* nazev;
+    mode_t slozka;
+  } pripady[] = {{"replaced", 0777}, {"rewritten in place", 0555}};
+  const passwd* nobody = getpwnam("nobody");
+  if (geteuid() == 0 && !nobody) GTEST_SKIP() << "there is no user \"nobody\" to run as";
+  const uid_t uzivatel = nobody ? nobody->pw_uid : 0;
+  const gid_t skupina = nobody ? nobody->pw_gid : 0;
+  ::chmod(QFile::encodeName(adresar.path()).constData(), 0755);
+  for (const auto& pripad : pripady) {
+    SCOPED_TRACE(pripad.nazev);
+    const QString slozka = cesta(QString::fromLatin1(pripad.nazev).replace(' ', '-'));
+    ASSERT_TRUE(QDir().mkdir(slozka));
+    const QString cil = QDir(slozka).filePath(QStringLiteral("stary.d09"));
+    const QByteArray pred(200, 'o');
+    QFile soubor(cil);
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write(pred);
+    soubor.close();
+    ::chmod(QFile::encodeName(cil).constData(), 0666);
+    ::chmod(QFile::encodeName(slozka).constData(), pripad.slozka);
+
+    const Beh beh = spustit({QStringLiteral("convert"), ukazka, cil}, {}, {}, [=] {
+      if (geteuid() == 0 &&
+          (setgroups(0, nullptr) != 0 || setgid(skupina) != 0 || setuid(uzivatel) != 0))
+        _exit(120);
+      const rlimit limit{100, 100};  // the program's 325 bytes stop in its eighth line
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(121);
+    });
+    ::chmod(QFile::encodeName(slozka).constData(), 0755);
+    EXPECT_EQ(beh.kod, 2) << beh.chyby.toStdString();
+    EXPECT_TRUE(beh.chyby.startsWith(QStringLiteral("dvx09: "))) << beh.chyby.toStdString();
+    EXPECT_EQ(obsah(cil), pred);
+    EXPECT_EQ(QDir(slozka).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("stary.d09")});
+  }
+}
+
+// A pipe is read to its end and written straight into: /dev/stdin and /dev/stdout name the
+// pipes a shell gives the tool, which are neither replaced nor read back.
+TEST_F(Dvx09Test, ProgramThroughPipesOfTheShell) {
+  const Beh zapis = spustit({QStringLiteral("convert"), ukazka, QStringLiteral("/dev/stdout")});
+  EXPECT_EQ(zapis.kod, 0) << zapis.chyby.toStdString();
+  EXPECT_EQ(zapis.vystup.toLatin1(), obsah(ukazka));
+
+  QProcess proces;
+  proces.setWorkingDirectory(adresar.path());
+  proces.start(cesta(QStringLiteral("dvx09")),
+               {QStringLiteral("show"), QStringLiteral("/dev/stdin")});
+  ASSERT_TRUE(proces.waitForStarted());
+  proces.write(obsah(ukazka));
+  proces.closeWriteChannel();
+  ASSERT_TRUE(proces.waitForFinished(60000));
+  EXPECT_EQ(proces.exitCode(), 0) << proces.readAllStandardError().toStdString();
+  EXPECT_EQ(QString::fromUtf8(proces.readAllStandardOutput()),
+            spustit({QStringLiteral("show"), ukazka}).vystup);
 }
 
 // A script's effect names: listed after their times, printed in the note column, kept by a

@@ -71,6 +71,7 @@ Port vybratPort(const Argumenty& a, const Konfigurace& konfigurace,
 bool otestovatPort(ProstrediNastroje& p, SerialPort& port, const Port& vybrany) {
   port.setPortName(vybrany.umisteni);
   if (port.open()) {
+    port.discardInput();
     port.close();
     return true;
   }

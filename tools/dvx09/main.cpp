@@ -34,6 +34,7 @@ void zpravaQt(QtMsgType typ, const QMessageLogContext&, const QString& zprava) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  FailWritesPastTheFileSizeLimit();
   qInstallMessageHandler(zpravaQt);
   QStringList argumenty;
   for (int i = 1; i < argc; ++i) argumenty.append(QString::fromLocal8Bit(argv[i]));

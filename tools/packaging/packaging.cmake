@@ -78,6 +78,10 @@ install(FILES ${DVX_PACKAGING_DIR}/${DVX_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${DVX_PACKAGING_OUT}/${DVX_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The type of the program files (*.d09), which the desktop entry opens; the system's
+# shared-mime-info trigger adds it to the database when the package is installed.
+install(FILES ${DVX_PACKAGING_DIR}/${DVX_APP_ID}.mime.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${DVX_APP_ID}.xml)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${DVX_PACKAGE_NAME} RENAME copyright)
 install(FILES ${DVX_PACKAGING_OUT}/changelog.gz

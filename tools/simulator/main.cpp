@@ -82,8 +82,13 @@ int main(int argc, char* argv[]) {
       QStringLiteral("spatne-potvrzeni"),
       QStringLiteral("Od N-tého rámce K odpovědí s chybným časem (a správným součtem)."),
       QStringLiteral("N:K"));
+  const QCommandLineOption opozdena(
+      QStringLiteral("opozdena-odpoved"),
+      QStringLiteral("Bajty (šestnáctkově), které čekají na lince dřív, než program port otevře: "
+                     "opožděná odpověď z dřívějšího přenosu."),
+      QStringLiteral("hex"));
   volby.addOptions({adresar, port, program, rychlost, zpozdeni, spatnySoucet, jineCislo, ticho,
-                    kratka, navic, spatnePotvrzeni});
+                    kratka, navic, spatnePotvrzeni, opozdena});
   volby.process(app);
 
   const auto chyba = [](const QString& text) {
@@ -123,6 +128,15 @@ int main(int argc, char* argv[]) {
   akce.sa_handler = ukoncit;
   sigaction(SIGINT, &akce, nullptr);
   sigaction(SIGTERM, &akce, nullptr);
+
+  // Held in the terminal's input, since the simulator keeps the program's end open, as
+  // a reply that came after a transfer had given up stays in a port.
+  if (volby.isSet(opozdena)) {
+    const QByteArray bajty = QByteArray::fromHex(volby.value(opozdena).toLatin1());
+    if (::write(terminal.fd(), bajty.constData(), bajty.size()) != bajty.size())
+      return chyba(QStringLiteral("opožděnou odpověď nelze zapsat"));
+    vystup() << "-> " << Hex(bajty) << "  opožděná odpověď" << Qt::endl;
+  }
 
   vystup() << "Připraven: " << odkaz << " -> " << terminal.zarizeni() << Qt::endl;
 
