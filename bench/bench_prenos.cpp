@@ -2,6 +2,7 @@
 // window and QSerialPort, against the device simulator on a pseudo-terminal (which paces its
 // answers at the line's speed). Reported beside each wall time: the tick bound (the ticks the
 // state machine took times 10 ms) and the wire time (every byte of the exchange at 9600 baud).
+#include "CountingMessageBoxes.h"
 #include "SpusteniSimulatoru.h"
 #include "device/KomunikacniOkno.h"
 #include "platform/BusyPointer.h"
@@ -26,18 +27,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Any box means the transfer failed; it is counted and answered at once.
-class CountingMessageBoxes : public MessageBoxes {
- public:
-  Answer show(const MessageBox& box) override {
-    ++count;
-    last = box.text;
-    return Answer::Ok;
-  }
-  int count = 0;
-  QString last;
-};
 
 constexpr double BajtuNaRadek = 12;  // six out, six back
 constexpr double BituNaBajt = 10;    // start, eight data bits, stop

@@ -8,6 +8,7 @@
 //   the same time with its clock stopped.
 // - BM_ObalkaPetiMinut decodes a generated 5-minute WAV and draws its waveform, beside the
 //   baseline of reading the same bytes from the file.
+#include "CountingMessageBoxes.h"
 #include "app/HlavniOkno.h"
 #include "platform/BusyPointer.h"
 #include "platform/FileSystem.h"
@@ -38,17 +39,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-class AnswerNo : public MessageBoxes {
- public:
-  Answer show(const MessageBox& box) override {
-    ++count;
-    last = box.text;
-    return Answer::No;
-  }
-  int count = 0;
-  QString last;
-};
 
 class NoFileDialogs : public FileDialogs {
  public:
@@ -95,7 +85,7 @@ struct Rehearsal {
         modul, Prostredi{zpravy, busy, adresar, random, systemClock, soubory, dialogy, tiskarny,
                          porty, adaptery, seznamy, media, dialogy, clock});
   }
-  AnswerNo zpravy;
+  CountingMessageBoxes zpravy{Answer::No};
   NoBusyPointer busy;
   QTemporaryDir dir;
   FixedProgramDirectory adresar{dir.path()};

@@ -75,6 +75,22 @@ class PrikazyProgramuTest : public ::testing::Test {
     }
     return true;
   }
+  // The boxes of a table refused for a firing number the device lacks: the retry is
+  // declined, and the final notice says the program was not loaded.
+  void ocekavatOdmitnutiCisla(const QString& soubor, int radek, const char* cislo) {
+    platform.zpravy.expectBox(
+        QStringLiteral("Došlo k chybě při načítání souboru \"") + cesta(soubor) +
+            QStringLiteral("\" na řádku %1 - neznámé číslo odpalu \"%2\" (dovoleno je 1 až 24 "
+                           "nebo SQ) !\r")
+                .arg(radek)
+                .arg(QLatin1String(cislo)) +
+            kRadekChybyAplikace.arg(114) +
+            QStringLiteral("\rChcete zkusit otevřít tento soubor znovu ?"),
+        kTitulek + QStringLiteral(" - chyba při načítání souboru"), Answer::No);
+    platform.zpravy.expectBox(
+        QStringLiteral("Při načítání programu došlo k chybě a program nebyl načten !"),
+        kTitulek + QStringLiteral(" - program nebyl načten"), Answer::Ok);
+  }
   void otevrit() { okno.TlacitkoNahratZDisku()->click(); }
   void ulozit() { okno.MenuUlozitNaDisk()->trigger(); }
 
@@ -388,17 +404,7 @@ TEST_F(PrikazyProgramuTest, RefusedTableNamesTheFileAndTheLineAndLeavesTheProgra
       QStringLiteral("chybny.csv"));
   const QStringList predtim = zobrazeneOdpaly();
   platform.dialogySouboru.expectOpen(cesta(QStringLiteral("chybny.csv")));
-  platform.zpravy.expectBox(
-      QStringLiteral("Došlo k chybě při načítání souboru \"") +
-          cesta(QStringLiteral("chybny.csv")) +
-          QStringLiteral("\" na řádku 3 - neznámé číslo odpalu \"25\" (dovoleno je 1 až 24 nebo "
-                         "SQ) !\r") +
-          kRadekChybyAplikace.arg(114) +
-          QStringLiteral("\rChcete zkusit otevřít tento soubor znovu ?"),
-      kTitulek + QStringLiteral(" - chyba při načítání souboru"), Answer::No);
-  platform.zpravy.expectBox(
-      QStringLiteral("Při načítání programu došlo k chybě a program nebyl načten !"),
-      kTitulek + QStringLiteral(" - program nebyl načten"), Answer::Ok);
+  ocekavatOdmitnutiCisla(QStringLiteral("chybny.csv"), 3, "25");
   otevrit();
   EXPECT_TRUE(platform.zpravy.allAnswered());
   EXPECT_EQ(zobrazeneOdpaly(), predtim);
@@ -436,16 +442,7 @@ TEST_F(PrikazyProgramuTest, ScriptOfSeveralModulesLoadsTheChosenOne) {
 
   platform.dialogySouboru.expectOpen(cesta(QStringLiteral("show.csv")));
   platform.seznamy.expectChoice(2);
-  platform.zpravy.expectBox(
-      QStringLiteral("Došlo k chybě při načítání souboru \"") + cesta(QStringLiteral("show.csv")) +
-          QStringLiteral("\" na řádku 5 - neznámé číslo odpalu \"30\" (dovoleno je 1 až 24 nebo "
-                         "SQ) !\r") +
-          kRadekChybyAplikace.arg(114) +
-          QStringLiteral("\rChcete zkusit otevřít tento soubor znovu ?"),
-      kTitulek + QStringLiteral(" - chyba při načítání souboru"), Answer::No);
-  platform.zpravy.expectBox(
-      QStringLiteral("Při načítání programu došlo k chybě a program nebyl načten !"),
-      kTitulek + QStringLiteral(" - program nebyl načten"), Answer::Ok);
+  ocekavatOdmitnutiCisla(QStringLiteral("show.csv"), 5, "30");
   otevrit();
   EXPECT_TRUE(platform.zpravy.allAnswered());
   EXPECT_EQ(zobrazeneOdpaly(), ocekavane);
