@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <map>
@@ -170,45 +171,40 @@ bool syncFolderOf(const QString& path, FileError& error) {
 // the empty temporary file would still replace the previous file.
 class AtomicFileWriter : public FileWriter {
  public:
-  explicit AtomicFileWriter(const QString& path) : m_path(path), m_file(path) {}
+  explicit AtomicFileWriter(const QString& path) : m_path(path) { m_file.emplace(path); }
+  ~AtomicFileWriter() override { dropStaged(); }
   bool open(FileError& error) {
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-      error = errorOf(m_file);
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+      error = errorOf(*m_file);
       return false;
     }
-    keepOwnership();
+    keepOwnership(m_file->handle());
     return true;
   }
   // Whether the temporary file could not be created (rather than the target being unfit).
-  bool temporaryFileRefused() const { return m_file.error() == QFileDevice::OpenError; }
+  bool temporaryFileRefused() const { return m_file->error() == QFileDevice::OpenError; }
 
   bool write(const QByteArray& bytes, FileError& error) override {
-    if (!writeAll(m_file, bytes, error)) return false;
+    if (!writeAll(*m_file, bytes, error)) return false;
     m_content.append(bytes);
     return true;
   }
   bool sync(FileError& error) override {
-    m_synced = syncToDisk(m_file.handle(), error);
+    m_synced = syncToDisk(m_file->handle(), error);
     return m_synced;
   }
   bool commit(FileError& error) override {
+    if (m_stagedHandle >= 0) return renameStaged(error);
     // The commit syncs too, but ignores what the sync reports.
     if (!m_synced && !sync(error)) return false;  // the destructor removes the file
-    if (m_file.commit())
+    if (m_file->commit())
       return !m_syncsFolder || syncFolderOf(QFileInfo(m_path).canonicalFilePath(), error);
-    error = errorOf(m_file);
-    if (m_file.error() != QFileDevice::RenameError) return false;
-    // A sticky folder (such as /tmp) lets nobody but its owner replace another user's file,
-    // which he may still be allowed to write: then it is written like one in a folder that
-    // refuses new files. The temporary file is gone by now.
-    InPlaceFileWriter inPlace(m_path);
-    if (!inPlace.open()) return false;  // the refused rename is the reason to report
-    FileError ignored;
-    inPlace.write(m_content, ignored);
-    return inPlace.commit(error);
+    error = errorOf(*m_file);
+    if (m_file->error() != QFileDevice::RenameError) return false;
+    // The temporary file is gone by now.
+    return rewriteInPlace(error);
   }
 
-  int handle() const { return m_file.handle(); }
   // For a set of files committed together, whose folders are synced once after all of them.
   QString folderSyncedLater() {
     m_syncsFolder = false;
@@ -218,27 +214,109 @@ class AtomicFileWriter : public FileWriter {
                            : QFileInfo(target.absolutePath()).canonicalFilePath();
   }
 
+#ifdef Q_OS_UNIX
+  // A set of files is synced once for all of them, since every sync of a single file waits
+  // for the disk on its own. The save file syncs at its commit, so a file of the set is
+  // staged instead: written again to a temporary file of its own beside the target, with the
+  // target's permissions, owner and group, to be renamed over it once the set is durable.
+  // Only a new file or a regular file that is no link is staged; any other keeps the way of
+  // a single save.
+  bool stagesTogether() const { struct stat target { };
+    if (::lstat(QFile::encodeName(m_path).constData(), &target) != 0) return errno == ENOENT;
+    return S_ISREG(target.st_mode);
+  }
+  bool stage(FileError& error) {
+    const QFileInfo target(m_path);
+    QString staged;
+    for (int attempt = 0; m_stagedHandle < 0 && attempt < 100; ++attempt) {
+      staged = QStringLiteral("%1/.%2.%3")
+                   .arg(target.absolutePath(), target.fileName(),
+                        QString::number(QRandomGenerator::global()->generate(), 36));
+      m_stagedHandle = ::open(QFile::encodeName(staged).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (m_stagedHandle < 0 && errno != EEXIST) break;
+    }
+    if (m_stagedHandle < 0) return failedWith(errno, QFileDevice::OpenError, error);
+    m_staged = staged;
+    struct stat previous {};
+    if (::stat(QFile::encodeName(m_path).constData(), &previous) == 0) {
+      keepOwnership(m_stagedHandle);
+      ::fchmod(m_stagedHandle, previous.st_mode & 07777);
+    }
+    for (qsizetype done = 0; done < m_content.size();) {
+      const ssize_t written =
+          ::write(m_stagedHandle, m_content.constData() + done, m_content.size() - done);
+      if (written < 0 && errno == EINTR) continue;
+      if (written < 0) return failedWith(errno, QFileDevice::WriteError, error);
+      done += written;
+    }
+    m_file.reset();  // its own temporary file is not needed any more
+    return true;
+  }
+  int stagedHandle() const { return m_stagedHandle; }
+#endif
+  void dropStaged() {
+#ifdef Q_OS_UNIX
+    if (m_stagedHandle >= 0) ::close(m_stagedHandle);
+    if (!m_staged.isEmpty()) ::unlink(QFile::encodeName(m_staged).constData());
+#endif
+    m_stagedHandle = -1;
+    m_staged.clear();
+  }
+
  private:
+  // A sticky folder (such as /tmp) lets nobody but its owner replace another user's file,
+  // which he may still be allowed to write: then it is written like one in a folder that
+  // refuses new files.
+  bool rewriteInPlace(FileError& error) {
+    InPlaceFileWriter inPlace(m_path);
+    if (!inPlace.open()) return false;  // the refused rename is the reason to report
+    FileError ignored;
+    inPlace.write(m_content, ignored);
+    return inPlace.commit(error);
+  }
+
+#ifdef Q_OS_UNIX
+  static bool failedWith(int code, QFileDevice::FileError kind, FileError& error) {
+    error = FileError{static_cast<int>(kind), qt_error_string(code)};
+    return false;
+  }
+  bool renameStaged(FileError& error) {
+    const bool renamed = ::rename(QFile::encodeName(m_staged).constData(),
+                                  QFile::encodeName(m_path).constData()) == 0;
+    const int reason = errno;
+    if (renamed) m_staged.clear();
+    dropStaged();
+    if (renamed) return true;
+    failedWith(reason, QFileDevice::RenameError, error);
+    return (reason == EPERM || reason == EACCES) && rewriteInPlace(error);
+  }
+#endif
+
   // The new file is the operator's, in his own group; it gets the previous file's owner
   // and group where the system lets him (root may give both, a member of the group the
   // group), so saving a file shared through its group keeps it shared.
-  void keepOwnership() {
+  void keepOwnership(int handle) {
 #ifdef Q_OS_UNIX
     struct stat previous {};
     if (::stat(QFile::encodeName(m_path).constData(), &previous) != 0 || !S_ISREG(previous.st_mode))
       return;
-    if (::fchown(m_file.handle(), previous.st_uid, previous.st_gid) == 0) return;
-    if (::fchown(m_file.handle(), static_cast<uid_t>(-1), previous.st_gid) != 0) {
+    if (::fchown(handle, previous.st_uid, previous.st_gid) == 0) return;
+    if (::fchown(handle, static_cast<uid_t>(-1), previous.st_gid) != 0) {
       // not a member of the group: the file stays in the operator's own
     }
+#else
+    Q_UNUSED(handle);
 #endif
   }
 
   QString m_path;
-  QSaveFile m_file;
-  QByteArray m_content;  // for a rewrite in place, should the rename be refused
+  std::optional<QSaveFile> m_file;  // gone once the content is staged
+  QByteArray m_content;             // for a rewrite in place or a staged file
   bool m_synced = false;
   bool m_syncsFolder = true;
+  QString m_staged;  // the staged temporary file, until it is renamed or dropped
+  int m_stagedHandle = -1;
 };
 
 // Writes into a target that is not a regular file: a device, a FIFO, the pipe or terminal
@@ -306,24 +384,48 @@ std::optional<size_t> FileSystem::commitAll(const std::vector<FileWriter*>& writ
 std::optional<size_t> QtFileSystem::commitAll(const std::vector<FileWriter*>& writers,
                                               FileError& error) {
   std::map<QString, size_t> folders;  // each with the first writer into it
-  for (size_t i = 0; i < writers.size(); ++i)
-    if (auto* atomic = dynamic_cast<AtomicFileWriter*>(writers[i])) {
+  const auto failed = [&writers](size_t writer) {
+    for (FileWriter* each : writers)
+      if (auto* atomic = dynamic_cast<AtomicFileWriter*>(each)) atomic->dropStaged();
+    return writer;
+  };
 #ifdef Q_OS_LINUX
-      // One pass writes all the files out together; the sync of each that follows then has
-      // little left to wait for and still reports what failed for that file.
-      if (folders.empty()) ::syncfs(atomic->handle());
+  std::map<dev_t, size_t> disks;  // each with the first file staged on it
 #endif
-      folders.emplace(atomic->folderSyncedLater(), i);
+  for (size_t i = 0; i < writers.size(); ++i) {
+    auto* atomic = dynamic_cast<AtomicFileWriter*>(writers[i]);
+    if (atomic) folders.emplace(atomic->folderSyncedLater(), i);
+#ifdef Q_OS_LINUX
+    if (atomic && atomic->stagesTogether()) {
+      if (!atomic->stage(error)) return failed(i);
+      struct stat staged {};
+      if (::fstat(atomic->stagedHandle(), &staged) == 0) disks.emplace(staged.st_dev, i);
+      continue;
     }
-  const std::optional<size_t> failed = FileSystem::commitAll(writers, error);
+#endif
+    if (!writers[i]->sync(error)) return failed(i);
+  }
+#ifdef Q_OS_LINUX
+  // Nothing is renamed before every staged file is on the disk; a sync of the whole file
+  // system reports what failed to reach it since the file was opened.
+  for (const auto& [disk, first] : disks)
+    if (::syncfs(static_cast<AtomicFileWriter*>(writers[first])->stagedHandle()) != 0) {
+      error = FileError{static_cast<int>(QFileDevice::WriteError), qt_error_string(errno)};
+      return failed(first);
+    }
+#endif
+  std::optional<size_t> failedAt;
+  for (size_t i = 0; i < writers.size() && !failedAt; ++i)
+    if (!writers[i]->commit(error)) failedAt = failed(i);
+  // The files replaced before a failure are made to stay replaced too.
   for (const auto& [folder, first] : folders) {
     FileError folderError;
-    if (!syncFolderOf(QDir(folder).filePath(QStringLiteral(".")), folderError) && !failed) {
+    if (!syncFolderOf(QDir(folder).filePath(QStringLiteral(".")), folderError) && !failedAt) {
       error = folderError;
       return first;
     }
   }
-  return failed;
+  return failedAt;
 }
 
 bool QtFileSystem::exists(const QString& path) { return QFileInfo::exists(path); }

@@ -74,8 +74,9 @@ class QtFileSystem : public FileSystem {
   bool exists(const QString& path) override;
   std::unique_ptr<FileReader> openForReading(const QString& path, FileError& error) override;
   std::unique_ptr<FileWriter> openForWriting(const QString& path, FileError& error) override;
-  // Syncs the whole file system once, where the platform can, so that the files are not
-  // each waited for in turn, and syncs the folders after the renames.
+  // Where the platform can, writes each new or regular target to a temporary file of its
+  // own and syncs the whole file system once, so that the files are not each waited for in
+  // turn; then renames them and syncs their folders. Any other target is saved on its own.
   std::optional<size_t> commitAll(const std::vector<FileWriter*>& writers,
                                   FileError& error) override;
 };

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -101,6 +102,8 @@ TEST_F(FileSystemTest, CommitAllReplacesEveryFileOrNone) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("old");
   }
+  // A set keeps each file's permissions, as a single save does.
+  ASSERT_EQ(::chmod(QFile::encodeName(paths[2]).constData(), 0604), 0);
   const auto commitAll = [&](FileSystem& files, const QByteArray& content) {
     std::vector<std::unique_ptr<FileWriter>> writers;
     std::vector<FileWriter*> all;
@@ -132,6 +135,22 @@ TEST_F(FileSystemTest, CommitAllReplacesEveryFileOrNone) {
 
   EXPECT_EQ(commitAll(fs, "new"), std::nullopt);
   EXPECT_EQ(contents(), QByteArrayList({"new", "new", "new"}));
+  struct stat kept {};
+  ASSERT_EQ(::stat(QFile::encodeName(paths[2]).constData(), &kept), 0);
+  EXPECT_EQ(kept.st_mode & 07777, 0604u);
+
+  // A new file gets the permissions a single save gives it; no temporary file is left.
+  const QString single = QDir(dir.path()).filePath(QStringLiteral("single.d09"));
+  FileError error;
+  auto writer = fs.openForWriting(single, error);
+  ASSERT_TRUE(writer && writer->write("new", error) && writer->commit(error));
+  paths.append(QDir(dir.path()).filePath(QStringLiteral("d.d09")));
+  EXPECT_EQ(commitAll(fs, "newer"), std::nullopt);
+  EXPECT_EQ(contents(), QByteArrayList({"newer", "newer", "newer", "newer"}));
+  EXPECT_EQ(QFileInfo(paths[3]).permissions(), QFileInfo(single).permissions());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList({QStringLiteral("a.d09"), QStringLiteral("b.d09"), QStringLiteral("c.d09"),
+                         QStringLiteral("d.d09"), QStringLiteral("single.d09")}));
 }
 
 // The real adapter against real resources: a full disk, a file-size limit, a folder the
@@ -172,6 +191,21 @@ QByteArray save(const QString& path, const QByteArray& content) {
   for (qsizetype at = 0; at < content.size(); at += 13)
     if (!writer->write(content.mid(at, 13), error)) return failed("write");
   if (!writer->commit(error)) return failed("commit");
+  return "saved";
+}
+
+// The same save as the one file of a set committed together.
+QByteArray saveInASet(const QString& path, const QByteArray& content) {
+  QtFileSystem fs;
+  FileError error;
+  const auto failed = [&error](const char* where) {
+    return QByteArray(where) + " failed: " + QByteArray::number(error.code) + " " +
+           error.description.toUtf8();
+  };
+  auto writer = fs.openForWriting(path, error);
+  if (!writer) return failed("open");
+  if (!writer->write(content, error)) return failed("write");
+  if (fs.commitAll({writer.get()}, error)) return failed("commit");
   return "saved";
 }
 
@@ -216,6 +250,42 @@ TEST(RealFileSystem, FullDiskFailsTheSaveAndKeepsThePreviousFile) {
   const std::optional<QByteArray> outcome = save(path, programContent());
   expectRefusedAndUntouched(outcome, disk.path(), path, before, entriesBefore);
   EXPECT_TRUE(outcome->contains("No space left on device")) << outcome->toStdString();
+}
+
+// A set of files is written again beside its targets when it is committed, so a disk that
+// had room for the files' writes can still fill up at the commit: the set fails then and
+// leaves every previous file and no temporary file.
+TEST(RealFileSystem, FullDiskAtTheCommitOfASetKeepsEveryPreviousFile) {
+  SmallTmpfs disk;
+  if (!disk.mounted()) GTEST_SKIP() << disk.skipReason().toStdString();
+  QStringList paths;
+  for (const char* name : {"a.d09", "b.d09", "c.d09"}) {
+    paths.append(disk.filePath(QString::fromLatin1(name)));
+    putFile(paths.last(), "old");
+  }
+  const QByteArray content(8192, 'n');
+  const QString room = disk.filePath(QStringLiteral("room"));
+  putFile(room, content.repeated(paths.size()));
+  QString fillError;
+  ASSERT_TRUE(disk.fill(QStringLiteral("filler"), fillError)) << fillError.toStdString();
+  ASSERT_TRUE(QFile::remove(room));
+  const QStringList entriesBefore = entries(disk.path());
+
+  QtFileSystem fs;
+  FileError error;
+  std::vector<std::unique_ptr<FileWriter>> writers;
+  std::vector<FileWriter*> all;
+  for (const QString& path : paths) {
+    writers.push_back(fs.openForWriting(path, error));
+    ASSERT_TRUE(writers.back()) << error.description.toStdString();
+    ASSERT_TRUE(writers.back()->write(content, error)) << error.description.toStdString();
+    all.push_back(writers.back().get());
+  }
+  EXPECT_EQ(fs.commitAll(all, error), std::optional<size_t>(0));
+  EXPECT_TRUE(error.description.contains(QStringLiteral("No space left on device")))
+      << error.description.toStdString();
+  for (const QString& path : paths) EXPECT_EQ(contentOf(path), "old") << path.toStdString();
+  EXPECT_EQ(entries(disk.path()), entriesBefore) << "a stray file was left";
 }
 
 // The operator may write the file but not the folder it is in: no temporary file can be
@@ -348,28 +418,30 @@ TEST(RealFileSystem, SavedFileKeepsItsOwnerAndGroup) {
   // Copied: the next look-up of a user overwrites what these point to.
   const gid_t users = usersGroup->gr_gid;
   const uid_t nobody = nobodyUser->pw_uid;
-  for (const bool byOwner : {true, false}) {
-    SCOPED_TRACE(byOwner ? "by its owner" : "by root");
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("old.d09"));
-    putFile(path, "old");
-    ASSERT_EQ(::chown(nameOf(path).constData(), nobody, users), 0);
-    ASSERT_EQ(::chown(nameOf(dir.path()).constData(), nobody, users), 0);
-    setMode(path, 0640);
-    std::optional<UnprivilegedUser> owner;
-    if (byOwner) {
-      owner.emplace(std::vector<gid_t>{users});
-      if (!owner->active()) GTEST_SKIP() << owner->skipReason().toStdString();
+  for (const bool byOwner : {true, false})
+    for (const auto saving : {save, saveInASet}) {
+      SCOPED_TRACE(byOwner ? "by its owner" : "by root");
+      SCOPED_TRACE(saving == save ? "alone" : "in a set");
+      QTemporaryDir dir;
+      const QString path = dir.filePath(QStringLiteral("old.d09"));
+      putFile(path, "old");
+      ASSERT_EQ(::chown(nameOf(path).constData(), nobody, users), 0);
+      ASSERT_EQ(::chown(nameOf(dir.path()).constData(), nobody, users), 0);
+      setMode(path, 0640);
+      std::optional<UnprivilegedUser> owner;
+      if (byOwner) {
+        owner.emplace(std::vector<gid_t>{users});
+        if (!owner->active()) GTEST_SKIP() << owner->skipReason().toStdString();
+      }
+      EXPECT_EQ(saving(path, programContent()).toStdString(), "saved");
+      owner.reset();
+      struct stat info {};
+      ASSERT_EQ(::stat(nameOf(path).constData(), &info), 0);
+      EXPECT_EQ(info.st_uid, nobody);
+      EXPECT_EQ(info.st_gid, users);
+      EXPECT_EQ(info.st_mode & 07777, 0640u);
+      EXPECT_EQ(contentOf(path), programContent().toStdString());
     }
-    EXPECT_EQ(save(path, programContent()).toStdString(), "saved");
-    owner.reset();
-    struct stat info {};
-    ASSERT_EQ(::stat(nameOf(path).constData(), &info), 0);
-    EXPECT_EQ(info.st_uid, nobody);
-    EXPECT_EQ(info.st_gid, users);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(contentOf(path), programContent().toStdString());
-  }
 }
 
 // In a sticky folder (like /tmp) only a file's owner may replace it; another user whom the
@@ -387,34 +459,36 @@ TEST(RealFileSystem, StickyFolderSavesOverAnotherUsersWritableFileOnly) {
     mode_t fileMode;
     bool saves;
   } cases[] = {{"writable file", 0666, true}, {"read-only file", 0644, false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    QTemporaryDir dir;
-    setMode(dir.path(), 01777);
-    const QString path = dir.filePath(QStringLiteral("old.d09"));
-    const QByteArray before(1000, 'o');
-    putFile(path, before);
-    ASSERT_EQ(::chown(nameOf(path).constData(), daemon, daemonGroup), 0);
-    setMode(path, c.fileMode);
-    std::optional<QByteArray> outcome;
-    {
-      UnprivilegedUser other;
-      if (!other.active()) GTEST_SKIP() << other.skipReason().toStdString();
-      outcome = save(path, programContent());
+  for (const auto& c : cases)
+    for (const auto saving : {save, saveInASet}) {
+      SCOPED_TRACE(c.name);
+      SCOPED_TRACE(saving == save ? "alone" : "in a set");
+      QTemporaryDir dir;
+      setMode(dir.path(), 01777);
+      const QString path = dir.filePath(QStringLiteral("old.d09"));
+      const QByteArray before(1000, 'o');
+      putFile(path, before);
+      ASSERT_EQ(::chown(nameOf(path).constData(), daemon, daemonGroup), 0);
+      setMode(path, c.fileMode);
+      std::optional<QByteArray> outcome;
+      {
+        UnprivilegedUser other;
+        if (!other.active()) GTEST_SKIP() << other.skipReason().toStdString();
+        outcome = saving(path, programContent());
+      }
+      if (c.saves) {
+        EXPECT_EQ(outcome->toStdString(), "saved");
+        EXPECT_EQ(contentOf(path), programContent().toStdString());
+      } else {
+        EXPECT_TRUE(outcome->contains("failed: ")) << outcome->toStdString();
+        EXPECT_FALSE(outcome->contains("failed: 0 "));
+        EXPECT_EQ(contentOf(path), before.toStdString());
+      }
+      struct stat info {};
+      ASSERT_EQ(::stat(nameOf(path).constData(), &info), 0);
+      EXPECT_EQ(info.st_uid, daemon);
+      EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("old.d09")});
     }
-    if (c.saves) {
-      EXPECT_EQ(outcome->toStdString(), "saved");
-      EXPECT_EQ(contentOf(path), programContent().toStdString());
-    } else {
-      EXPECT_TRUE(outcome->contains("failed: ")) << outcome->toStdString();
-      EXPECT_FALSE(outcome->contains("failed: 0 "));
-      EXPECT_EQ(contentOf(path), before.toStdString());
-    }
-    struct stat info {};
-    ASSERT_EQ(::stat(nameOf(path).constData(), &info), 0);
-    EXPECT_EQ(info.st_uid, daemon);
-    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("old.d09")});
-  }
 }
 
 }  // namespace
