@@ -194,7 +194,10 @@ class AtomicFileWriter : public FileWriter {
     return m_synced;
   }
   bool commit(FileError& error) override {
+#ifdef Q_OS_UNIX
     if (m_stagedHandle >= 0) return renameStaged(error);
+#endif
+    if (!m_file) return false;  // staged for a set that failed, which reported why
     // The commit syncs too, but ignores what the sync reports.
     if (!m_synced && !sync(error)) return false;  // the destructor removes the file
     if (m_file->commit())
