@@ -96,7 +96,7 @@ class RozborCsv {
  public:
   enum class Vysledek { Prijat, Odmitnut, NeniUtf8 };
 
-  explicit RozborCsv(SkriptCsv::Data& data) : m_d(data) {}
+  explicit RozborCsv(SkriptCsv::Data& data) : m_d(data) { m_modulPodleCisla.fill(-1); }
 
   Vysledek precist(FileReader& soubor) {
     CtecRadku ctec(soubor);
@@ -519,7 +519,17 @@ class RozborCsv {
   }
 
   // Rows of one module often follow each other; a show sorted by time mixes them all.
+  // A module written as a number, as most are, is found by that number without hashing;
+  // "01" and "1" stay two modules, so only numbers without leading zeros go this way.
   Modul& najitModul(std::string_view nazev) {
+    int* podleCisla = nullptr;
+    if (!nazev.empty() && nazev.size() <= 3 && (nazev.size() == 1 || nazev[0] != '0') &&
+        std::all_of(nazev.begin(), nazev.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      int cislo = 0;
+      for (const char c : nazev) cislo = cislo * 10 + (c - '0');
+      podleCisla = &m_modulPodleCisla[cislo];
+      if (*podleCisla >= 0) return m_d.moduly[m_posledniModul = *podleCisla];
+    }
     if (m_posledniModul >= 0 && m_d.moduly[m_posledniModul].klic == nazev)
       return m_d.moduly[m_posledniModul];
     if (const auto misto = m_indexModulu.find(nazev); misto != m_indexModulu.end()) {
@@ -531,6 +541,7 @@ class RozborCsv {
       modul.klic = nazev;
       modul.indexPinu.fill(-1);
     }
+    if (podleCisla) *podleCisla = m_posledniModul;
     return m_d.moduly[m_posledniModul];
   }
 
@@ -607,6 +618,7 @@ class RozborCsv {
   };
   std::unordered_map<std::string, int, HashTextu, std::equal_to<>> m_indexModulu;
   int m_posledniModul = -1;
+  std::array<int, 1000> m_modulPodleCisla;  // modules "0" to "999", or -1
 };
 
 QString poznamka(const SkriptCsv::Data& data, const Zaznam& zaznam) {

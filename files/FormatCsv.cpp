@@ -237,54 +237,37 @@ int SynonymumPredstihu(const QString& nazev) {
                         QLatin1String("predstih")});
 }
 
-bool PoleRadkuCsv::dalsi(std::string_view& pole, std::string& zasobnik) {
-  if (m_hotovo) return false;
-  const char* p = m_p;
-  const char* q = p;
-  while (q < m_konec && (*q == ' ' || (*q == '\t' && m_oddelovac != '\t'))) ++q;
-  m_otevrena = false;
-  if (q < m_konec && *q == '"') {
-    // A quote that is never closed runs to the end of the line.
-    const char* zacatek = q + 1;
-    const char* uvozovka = static_cast<const char*>(std::memchr(zacatek, '"', m_konec - zacatek));
-    if (uvozovka && (uvozovka + 1 == m_konec || uvozovka[1] == m_oddelovac)) {
-      // The common quoted field: nothing to take apart.
-      pole = std::string_view(zacatek, uvozovka - zacatek);
-      p = uvozovka + 1;
-    } else {
-      zasobnik.clear();
-      p = zacatek;
-      m_otevrena = true;
-      while (const char* dalsi = static_cast<const char*>(std::memchr(p, '"', m_konec - p))) {
-        zasobnik.append(p, dalsi - p);
-        p = dalsi + 1;
-        if (p == m_konec || *p != '"') {
-          m_otevrena = false;
-          break;
-        }
-        zasobnik.push_back('"');
-        ++p;
-      }
-      if (m_otevrena) {
-        zasobnik.append(p, m_konec - p);
-        p = m_konec;
-      }
-      const char* zbytek = p;
-      while (p < m_konec && *p != m_oddelovac) ++p;
-      zasobnik.append(zbytek, p - zbytek);
-      pole = zasobnik;
-    }
-  } else {
-    // Fields are short: a plain loop beats a library search here.
-    const char* zacatek = p;
-    while (p < m_konec && *p != m_oddelovac) ++p;
-    pole = std::string_view(zacatek, p - zacatek);
+const char* PoleRadkuCsv::vUvozovkach(const char* zacatek, std::string_view& pole,
+                                      std::string& zasobnik) {
+  // A quote that is never closed runs to the end of the line.
+  const char* p = zacatek;
+  const char* uvozovka = static_cast<const char*>(std::memchr(zacatek, '"', m_konec - zacatek));
+  if (uvozovka && (uvozovka + 1 == m_konec || uvozovka[1] == m_oddelovac)) {
+    // The common quoted field: nothing to take apart.
+    pole = std::string_view(zacatek, uvozovka - zacatek);
+    return uvozovka + 1;
   }
-  if (p == m_konec)
-    m_hotovo = true;
-  else
-    m_p = p + 1;
-  return true;
+  zasobnik.clear();
+  m_otevrena = true;
+  while (const char* dalsi = static_cast<const char*>(std::memchr(p, '"', m_konec - p))) {
+    zasobnik.append(p, dalsi - p);
+    p = dalsi + 1;
+    if (p == m_konec || *p != '"') {
+      m_otevrena = false;
+      break;
+    }
+    zasobnik.push_back('"');
+    ++p;
+  }
+  if (m_otevrena) {
+    zasobnik.append(p, m_konec - p);
+    p = m_konec;
+  }
+  const char* zbytek = p;
+  while (p < m_konec && *p != m_oddelovac) ++p;
+  zasobnik.append(zbytek, p - zbytek);
+  pole = zasobnik;
+  return p;
 }
 
 void StavUvozovek::pokracovat(QByteArrayView text, char oddelovac) {

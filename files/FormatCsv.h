@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QStringList>
 
+#include <bit>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +84,25 @@ class StavUvozovek {
 };
 bool KonciVUvozovkach(QByteArrayView radek, char oddelovac);
 
+// The first `oddelovac` from `p` on, or `konec`. Fields are short: eight bytes at a time
+// beat both a byte loop and a library search here.
+inline const char* KonecPole(const char* p, const char* konec, char oddelovac) {
+  static_assert(std::endian::native == std::endian::little);
+  constexpr quint64 kJednicky = 0x0101010101010101ULL;
+  const quint64 vzor = kJednicky * static_cast<unsigned char>(oddelovac);
+  while (konec - p >= 8) {
+    quint64 slovo;
+    std::memcpy(&slovo, p, 8);
+    const quint64 x = slovo ^ vzor;
+    // The lowest high bit set marks the first byte equal to the delimiter.
+    const quint64 shody = (x - kJednicky) & ~x & 0x8080808080808080ULL;
+    if (shody) return p + std::countr_zero(shody) / 8;
+    p += 8;
+  }
+  while (p < konec && *p != oddelovac) ++p;
+  return p;
+}
+
 // The fields of a line, split at the delimiter outside double quotes. A quoted field may
 // hold the delimiter, and "" inside it is one quote.
 class PoleRadkuCsv {
@@ -90,7 +111,26 @@ class PoleRadkuCsv {
       : m_p(radek.data()), m_konec(radek.data() + radek.size()), m_oddelovac(oddelovac) {}
   // Reads the next field without its quotes into `pole`: a view of the line, or of
   // `zasobnik` when the field was quoted. False when the line has no more fields.
-  bool dalsi(std::string_view& pole, std::string& zasobnik);
+  // Inline: it runs for every field of every row, and most fields are plain.
+  bool dalsi(std::string_view& pole, std::string& zasobnik) {
+    if (m_hotovo) return false;
+    const char* p = m_p;
+    const char* q = p;
+    while (q < m_konec && (*q == ' ' || (*q == '\t' && m_oddelovac != '\t'))) ++q;
+    m_otevrena = false;
+    if (q < m_konec && *q == '"') {
+      p = vUvozovkach(q + 1, pole, zasobnik);
+    } else {
+      const char* zacatek = p;
+      p = KonecPole(p, m_konec, m_oddelovac);
+      pole = std::string_view(zacatek, p - zacatek);
+    }
+    if (p == m_konec)
+      m_hotovo = true;
+    else
+      m_p = p + 1;
+    return true;
+  }
   // The same, as a copy.
   bool dalsi(std::string& pole);
   // The last field read began with a quote that the line does not close: a cell with a
@@ -98,6 +138,9 @@ class PoleRadkuCsv {
   bool uvozovkaOtevrena() const { return m_otevrena; }
 
  private:
+  // A quoted field whose text begins at `zacatek`; where it ends.
+  const char* vUvozovkach(const char* zacatek, std::string_view& pole, std::string& zasobnik);
+
   const char* m_p;
   const char* m_konec;
   char m_oddelovac;

@@ -521,6 +521,10 @@ TEST(SkriptCsvTest, ModulesAreToldApartByTheirText) {
   };
   EXPECT_EQ(moduly("Unit;Pin;Time\r\n 10-1 ;1;1\r\n10-1;2;2\r\n10-2;1;1\r\n;3;1\r\n"),
             (QStringList{"10-1", "10-2", "(bez označení)"}));
+  // Numbered modules: "01" is not "1", and numbers come back to the module already seen.
+  EXPECT_EQ(moduly("Unit;Pin;Time\r\n1;1;1\r\n01;1;1\r\n 1 ;2;2\r\n0;1;1\r\n00;1;1\r\n"
+                   "999;1;1\r\n1000;1;1\r\n0999;1;1\r\n999;2;1\r\n01;2;1\r\n"),
+            (QStringList{"1", "01", "0", "00", "999", "1000", "0999"}));
   EXPECT_EQ(moduly("Channel;Cue;Time\r\n3;1;1\r\n4;1;2\r\n"), (QStringList{"3", "4"}));
   // Without a cue column the channel is the firing: one module without a name.
   EXPECT_EQ(moduly("Channel;Time\r\n3;1\r\n4;2\r\n"), QStringList{"(bez označení)"});
