@@ -47,8 +47,6 @@ class OknoPortu : public QDialog {
 
  private:
   void vytvoritOvladace();
-  void naplnitTabulku();
-  void naplnitPrirazeni();
   void zmenaVyberu();
   void priradit();
   void zrusitPrirazeni();

@@ -1,4 +1,5 @@
 #include "platform/FileSystem.h"
+#include "platform/FileWrites.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,14 +18,10 @@
 #include <csignal>
 #endif
 
-namespace {
-
 FileError errorOf(const QFileDevice& file) {
   return FileError{static_cast<int>(file.error()), file.errorString()};
 }
 
-// A write the system cut short (the disk filled up, the file reached its size limit) is
-// continued, so the failure that stopped it is the one reported.
 bool writeAll(QFileDevice& file, const QByteArray& bytes, FileError& error) {
   for (qint64 done = 0; done < bytes.size();) {
     const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
@@ -36,6 +33,8 @@ bool writeAll(QFileDevice& file, const QByteArray& bytes, FileError& error) {
   }
   return true;
 }
+
+namespace {
 
 // Some file systems report a lack of space or a failed disk only when the data are synced.
 // One that cannot sync at all is no failure.

@@ -1,4 +1,5 @@
 #include "platform/StandardStreams.h"
+#include "platform/FileWrites.h"
 
 #include <QFile>
 
@@ -13,19 +14,11 @@ class StandardOutputWriter : public FileWriter {
     if (m_file.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered,
                     QFileDevice::DontCloseHandle))
       return true;
-    error = FileError{static_cast<int>(m_file.error()), m_file.errorString()};
+    error = errorOf(m_file);
     return false;
   }
   bool write(const QByteArray& bytes, FileError& error) override {
-    for (qint64 done = 0; done < bytes.size();) {
-      const qint64 written = m_file.write(bytes.constData() + done, bytes.size() - done);
-      if (written <= 0) {
-        error = FileError{static_cast<int>(m_file.error()), m_file.errorString()};
-        return false;
-      }
-      done += written;
-    }
-    return true;
+    return writeAll(m_file, bytes, error);
   }
   bool commit(FileError&) override { return true; }
 

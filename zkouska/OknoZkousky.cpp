@@ -112,9 +112,7 @@ void OknoZkousky::vytvoritOvladaci() {
   m_platnoHudby = new PasHudby(this);
   m_platnoHudby->setObjectName(QStringLiteral("PlatnoHudby"));
   m_platnoHudby->setGeometry(8, 176, 604, 60);
-  for (QWidget* w : {static_cast<QWidget*>(m_textHudba), static_cast<QWidget*>(m_napisZacatek),
-                     static_cast<QWidget*>(m_textZacatek), static_cast<QWidget*>(m_platnoHudby)})
-    w->setVisible(false);
+  ukazatHudbu(false);
 
   m_volbaOdpaly = new QTableWidget(0, 3, this);
   m_volbaOdpaly->setObjectName(QStringLiteral("VolbaOdpaly"));
@@ -350,11 +348,16 @@ void OknoZkousky::hudbaNactena(qint64 delka) {
   m_textHudba->setText(QStringLiteral("Hudba: ") + QFileInfo(m_souborHudby).fileName() +
                        QStringLiteral(" (délka ") + TextCasu(delka) + QLatin1Char(')'));
   m_platnoHudby->nastavitHudbu(&m_obalka, delka, m_zkouska.hodiny().zacatekHudby());
-  for (QWidget* w : {static_cast<QWidget*>(m_textHudba), static_cast<QWidget*>(m_napisZacatek),
-                     static_cast<QWidget*>(m_textZacatek), static_cast<QWidget*>(m_platnoHudby)})
-    w->setVisible(true);
+  ukazatHudbu(true);
   zobrazitStav(QString());
   obnovit();
+}
+
+// The music's name, its start field and its waveform show only while a track is loaded.
+void OknoZkousky::ukazatHudbu(bool ukazat) {
+  for (QWidget* w : {static_cast<QWidget*>(m_textHudba), static_cast<QWidget*>(m_napisZacatek),
+                     static_cast<QWidget*>(m_textZacatek), static_cast<QWidget*>(m_platnoHudby)})
+    w->setVisible(ukazat);
 }
 
 void OknoZkousky::hudbaSelhala(const QString& cesta, const QString& duvod) {
@@ -364,9 +367,7 @@ void OknoZkousky::hudbaSelhala(const QString& cesta, const QString& duvod) {
   m_chybaHudbyOznamena = true;
   m_hudbaNactena = false;
   m_zkouska.hodiny().pripojitHudbu(nullptr, 0);
-  for (QWidget* w : {static_cast<QWidget*>(m_textHudba), static_cast<QWidget*>(m_napisZacatek),
-                     static_cast<QWidget*>(m_textZacatek), static_cast<QWidget*>(m_platnoHudby)})
-    w->setVisible(false);
+  ukazatHudbu(false);
   zobrazitStav(QStringLiteral("Zkouška pokračuje bez hudby."));
   m_prostredi.zpravy.exclamation(QStringLiteral("Hudbu ze souboru ") + VUvozovkach(cesta) +
                                      QStringLiteral(" nelze přehrát.") + QLatin1Char('\r') +

@@ -70,6 +70,7 @@ class OknoZkousky : public QDialog {
   void vybratHudbu();
   void hudbaNactena(qint64 delka);
   void hudbaSelhala(const QString& cesta, const QString& duvod);
+  void ukazatHudbu(bool ukazat);
   void odebratHudbu();
   void zacatekHudbyZadan();
   void spustitNeboPozastavit();

@@ -177,15 +177,18 @@ QStringList entries(const QString& dir) {
                              QDir::Name);
 }
 
+// Where a save stopped, with the failure's code and description.
+QByteArray failure(const char* where, const FileError& error) {
+  return QByteArray(where) + " failed: " + QByteArray::number(error.code) + " " +
+         error.description.toUtf8();
+}
+
 // A save as the program files and the configuration file do it: line by line, then the
 // commit. Tells where it stopped, with the failure's code and description.
 QByteArray save(const QString& path, const QByteArray& content) {
   QtFileSystem fs;
   FileError error;
-  const auto failed = [&error](const char* where) {
-    return QByteArray(where) + " failed: " + QByteArray::number(error.code) + " " +
-           error.description.toUtf8();
-  };
+  const auto failed = [&error](const char* where) { return failure(where, error); };
   auto writer = fs.openForWriting(path, error);
   if (!writer) return failed("open");
   for (qsizetype at = 0; at < content.size(); at += 13)
@@ -198,10 +201,7 @@ QByteArray save(const QString& path, const QByteArray& content) {
 QByteArray saveInASet(const QString& path, const QByteArray& content) {
   QtFileSystem fs;
   FileError error;
-  const auto failed = [&error](const char* where) {
-    return QByteArray(where) + " failed: " + QByteArray::number(error.code) + " " +
-           error.description.toUtf8();
-  };
+  const auto failed = [&error](const char* where) { return failure(where, error); };
   auto writer = fs.openForWriting(path, error);
   if (!writer) return failed("open");
   if (!writer->write(content, error)) return failed("write");

@@ -21,11 +21,11 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-namespace {
-
-void nahlasit(ProstrediNastroje& p, const QString& radek) {
+void Nahlasit(ProstrediNastroje& p, const QString& radek) {
   p.chyby << "dvx09: " << radek << Qt::endl;
 }
+
+namespace {
 
 HlavniModul novyModul() {
   HlavniModul modul;
@@ -45,7 +45,7 @@ Konfigurace nacistNastaveni(ProstrediNastroje& p) {
     // its content, and say why.
     QString radek = PrvniRadek(ZpravaChybyCteni(*chyba, cesta).text);
     if (chyba->Krok <= 1) radek = SelhaniSystemu(radek, chyba->popis);
-    nahlasit(p, radek + QStringLiteral(" Platí výchozí nastavení."));
+    Nahlasit(p, radek + QStringLiteral(" Platí výchozí nastavení."));
     NastavitVychoziKonfiguraci(modul.konfigurace);
   }
   return modul.konfigurace;
@@ -84,9 +84,9 @@ bool otestovatPort(ProstrediNastroje& p, SerialPort& port, const Port& vybrany) 
   // Qt words a port held by another program as an English permission error, which the
   // explaining line says better.
   if (port.busy())
-    nahlasit(p, uvod + QStringLiteral(" - ") + *vysvetleni);
+    Nahlasit(p, uvod + QStringLiteral(" - ") + *vysvetleni);
   else
-    nahlasit(p, SelhaniSystemu(uvod + QStringLiteral(" !"), port.errorString()) +
+    Nahlasit(p, SelhaniSystemu(uvod + QStringLiteral(" !"), port.errorString()) +
                     (vysvetleni ? QLatin1Char(' ') + *vysvetleni : QString()));
   return false;
 }
@@ -122,7 +122,7 @@ VysledekPrenosu prenest(ProstrediNastroje& p, const Argumenty& a, HlavniModul& m
     if (!prenos.prijatyProgram()) return {};
     return {KodUkonceni::Uspech, prenos.prijatyProgram()};
   }
-  if (!a.ticho) nahlasit(p, prenos.napoveda());
+  if (!a.ticho) Nahlasit(p, prenos.napoveda());
   return {KodUkonceni::Uspech, std::nullopt};
 }
 
@@ -144,10 +144,10 @@ int nacist(ProstrediNastroje& p, const Argumenty& a, const QString& cesta, Hlavn
   const NacteniSouboru nacteni =
       NacistSouborProgramu(p.soubory, cesta, FormatProgramu(a, cesta), modul.odpaly, a.modul);
   if (nacteni.chyba) {
-    nahlasit(p, *nacteni.chyba);
+    Nahlasit(p, *nacteni.chyba);
     return nacteni.kod;
   }
-  for (const QString& radek : nacteni.zaokrouhleni) nahlasit(p, radek);
+  for (const QString& radek : nacteni.zaokrouhleni) Nahlasit(p, radek);
   modul.poznamky = nacteni.poznamky;
   return KodUkonceni::Uspech;
 }
@@ -155,7 +155,7 @@ int nacist(ProstrediNastroje& p, const Argumenty& a, const QString& cesta, Hlavn
 int otevrit(ProstrediNastroje& p, const Argumenty& a, const QString& cesta,
             VystupniSoubor& soubor) {
   if (const auto chyba = soubor.otevrit(p.soubory, cesta, FormatProgramu(a, cesta))) {
-    nahlasit(p, *chyba);
+    Nahlasit(p, *chyba);
     return KodUkonceni::ChybaSouboru;
   }
   return KodUkonceni::Uspech;
@@ -163,7 +163,7 @@ int otevrit(ProstrediNastroje& p, const Argumenty& a, const QString& cesta,
 
 int zapsat(ProstrediNastroje& p, VystupniSoubor& soubor, const HlavniModul& modul) {
   if (const auto chyba = soubor.zapsat(modul.odpaly, modul.poznamky)) {
-    nahlasit(p, *chyba);
+    Nahlasit(p, *chyba);
     return KodUkonceni::ChybaSouboru;
   }
   return KodUkonceni::Uspech;
@@ -238,11 +238,11 @@ int ports(ProstrediNastroje& p, const Argumenty& a) {
              VUvozovkach(UmisteniPortu(a.zrusit, p.adresar)) + QStringLiteral(".");
   }
   if (chyba) {
-    nahlasit(p, chyba->chyba ? SelhaniSystemu(chyba->coSeStalo, chyba->chyba->description)
+    Nahlasit(p, chyba->chyba ? SelhaniSystemu(chyba->coSeStalo, chyba->chyba->description)
                              : chyba->coSeStalo);
     return KodUkonceni::ChybaSouboru;
   }
-  if (!a.ticho) nahlasit(p, hotovo);
+  if (!a.ticho) Nahlasit(p, hotovo);
   return KodUkonceni::Uspech;
 }
 

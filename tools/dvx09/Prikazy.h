@@ -32,6 +32,9 @@ struct ProstrediNastroje {
   bool chybyNaTerminal = false;  // the progress is shown only to a person
 };
 
+// Writes one line of a failure or a notice to standard error, after the tool's name.
+void Nahlasit(ProstrediNastroje& prostredi, const QString& radek);
+
 // Runs the command, except the print-out (SpustitTisk), and gives the exit code. Every failure has
 // been reported on one line of standard error by then, and no file was changed that was not
 // completely written.

@@ -15,10 +15,6 @@
 
 namespace {
 
-void nahlasit(ProstrediNastroje& p, const QString& radek) {
-  p.chyby << "dvx09: " << radek << Qt::endl;
-}
-
 struct ProgramModulu {
   const ModulSkriptu* modul;
   QString cesta;
@@ -42,18 +38,18 @@ QString SouborModulu(const QString& slozka, const QString& modul, bool csv) {
 int RozdelitSkript(const Argumenty& a, ProstrediNastroje& p) {
   const QString& vstup = a.soubory[0];
   if (vstup != StandardStreamName && FormatSouboruProgramu(vstup) != FormatSouboru::Csv) {
-    nahlasit(p,
+    Nahlasit(p,
              VUvozovkach(vstup) +
                  QStringLiteral(": příkaz split čte skript CSV, soubor *.d09 má jediný program"));
     return KodUkonceni::ChybnePouziti;
   }
   const SkriptCsv skript = PrecistSkriptCsv(p.soubory, vstup);
   if (skript.chyba()) {
-    nahlasit(p, RadekChybyCteni(*skript.chyba(), vstup));
+    Nahlasit(p, RadekChybyCteni(*skript.chyba(), vstup));
     return KodUkonceni::ChybaSouboru;
   }
   if (skript.moduly().empty()) {
-    nahlasit(p, VUvozovkach(vstup) + QStringLiteral(": skript nemá žádný odpal"));
+    Nahlasit(p, VUvozovkach(vstup) + QStringLiteral(": skript nemá žádný odpal"));
     return KodUkonceni::ChybaSouboru;
   }
 
@@ -71,7 +67,7 @@ int RozdelitSkript(const Argumenty& a, ProstrediNastroje& p) {
     std::vector<ZaokrouhlenyCas> zaokrouhlene;
     if (const auto chyba =
             skript.sestavit(static_cast<int>(i), program.odpaly, zaokrouhlene, program.poznamky)) {
-      nahlasit(p, QStringLiteral("modul ") + OznaceniModulu(modul) + QStringLiteral(": ") +
+      Nahlasit(p, QStringLiteral("modul ") + OznaceniModulu(modul) + QStringLiteral(": ") +
                       RadekChybyCteni(*chyba, vstup));
       platne = false;
       continue;
@@ -79,11 +75,11 @@ int RozdelitSkript(const Argumenty& a, ProstrediNastroje& p) {
     PotvrditPripraveneRadky(program.odpaly);
     if (!zaokrouhlene.empty())
       for (const QString& radek : TextZaokrouhleni(zaokrouhlene, vstup).split(QLatin1Char('\r')))
-        nahlasit(p,
+        Nahlasit(p,
                  QStringLiteral("modul ") + OznaceniModulu(modul) + QStringLiteral(": ") + radek);
     const auto [jiny, novy] = podleSouboru.emplace(program.cesta, &modul);
     if (!novy) {
-      nahlasit(p, QStringLiteral("moduly ") + VUvozovkach(jiny->second->nazev) +
+      Nahlasit(p, QStringLiteral("moduly ") + VUvozovkach(jiny->second->nazev) +
                       QStringLiteral(" a ") + VUvozovkach(modul.nazev) +
                       QStringLiteral(" by se zapsaly do téhož souboru ") +
                       VUvozovkach(program.cesta));
@@ -91,12 +87,12 @@ int RozdelitSkript(const Argumenty& a, ProstrediNastroje& p) {
     }
   }
   if (!platne) {
-    nahlasit(p, QStringLiteral("Programy modulů nebyly zapsány."));
+    Nahlasit(p, QStringLiteral("Programy modulů nebyly zapsány."));
     return KodUkonceni::ChybaSouboru;
   }
 
   if (!QDir().mkpath(a.vystup)) {
-    nahlasit(p, QStringLiteral("Složku ") + VUvozovkach(a.vystup) +
+    Nahlasit(p, QStringLiteral("Složku ") + VUvozovkach(a.vystup) +
                     QStringLiteral(" se nepodařilo vytvořit, programy modulů nebyly zapsány."));
     return KodUkonceni::ChybaSouboru;
   }
@@ -105,7 +101,7 @@ int RozdelitSkript(const Argumenty& a, ProstrediNastroje& p) {
   const FormatSouboru format = a.csv ? FormatSouboru::Csv : FormatSouboru::D09;
   for (ProgramModulu& program : programy)
     if (const auto chyba = program.soubor.otevrit(p.soubory, program.cesta, format)) {
-      nahlasit(p, *chyba);
+      Nahlasit(p, *chyba);
       return KodUkonceni::ChybaSouboru;
     }
   // Every file is written and synced before the first one replaces its older file, so a
@@ -113,13 +109,13 @@ int RozdelitSkript(const Argumenty& a, ProstrediNastroje& p) {
   std::vector<VystupniSoubor*> vystupy;
   for (ProgramModulu& program : programy) {
     if (const auto chyba = program.soubor.pripravit(program.odpaly, program.poznamky)) {
-      nahlasit(p, *chyba);
+      Nahlasit(p, *chyba);
       return KodUkonceni::ChybaSouboru;
     }
     vystupy.push_back(&program.soubor);
   }
   if (const auto chyba = VystupniSoubor::ZapsatVsechny(p.soubory, vystupy)) {
-    nahlasit(p, *chyba);
+    Nahlasit(p, *chyba);
     return KodUkonceni::ChybaSouboru;
   }
   for (const ProgramModulu& program : programy)

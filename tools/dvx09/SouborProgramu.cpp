@@ -16,6 +16,11 @@ QString RadekChybyCteni(const ChybaCteni& chyba, const QString& cesta) {
   return radek;
 }
 
+// A program file that could not be written, with the system's reason.
+static QString RadekChybyZapisu(const ChybaZapisu& chyba, const QString& cesta) {
+  return SelhaniSystemu(CoSeStaloPriZapisu(chyba, cesta), chyba.chyba.description);
+}
+
 QString SeznamModulu(const std::vector<ModulSkriptu>& moduly) {
   QStringList nazvy;
   for (const ModulSkriptu& modul : moduly) nazvy.append(OznaceniModulu(modul));
@@ -68,15 +73,14 @@ std::optional<QString> VystupniSoubor::otevrit(FileSystem& soubory, const QStrin
   FileError chyba;
   m_soubor = soubory.openForWriting(cesta, chyba);
   if (m_soubor) return std::nullopt;
-  return SelhaniSystemu(CoSeStaloPriZapisu(ChybaZapisu{FazeZapisu::Vytvareni, chyba}, cesta),
-                        chyba.description);
+  return RadekChybyZapisu(ChybaZapisu{FazeZapisu::Vytvareni, chyba}, cesta);
 }
 
 std::optional<QString> VystupniSoubor::zapsat(const Odpaly& odpaly, const Poznamky& poznamky) {
   const std::optional<ChybaZapisu> chyba = ZapsatProgram(*m_soubor, m_format, odpaly, poznamky);
   m_soubor.reset();
   if (!chyba) return std::nullopt;
-  return SelhaniSystemu(CoSeStaloPriZapisu(*chyba, m_cesta), chyba->chyba.description);
+  return RadekChybyZapisu(*chyba, m_cesta);
 }
 
 std::optional<QString> VystupniSoubor::pripravit(const Odpaly& odpaly, const Poznamky& poznamky) {
@@ -84,7 +88,7 @@ std::optional<QString> VystupniSoubor::pripravit(const Odpaly& odpaly, const Poz
       ZapsatRadkyProgramu(*m_soubor, m_format, odpaly, poznamky);
   if (!chyba) return std::nullopt;
   m_soubor.reset();
-  return SelhaniSystemu(CoSeStaloPriZapisu(*chyba, m_cesta), chyba->chyba.description);
+  return RadekChybyZapisu(*chyba, m_cesta);
 }
 
 std::optional<QString> VystupniSoubor::ZapsatVsechny(FileSystem& soubory,
@@ -95,7 +99,5 @@ std::optional<QString> VystupniSoubor::ZapsatVsechny(FileSystem& soubory,
   const std::optional<size_t> selhal = soubory.commitAll(zapisy, chyba);
   for (VystupniSoubor* vystup : vystupy) vystup->m_soubor.reset();
   if (!selhal) return std::nullopt;
-  return SelhaniSystemu(
-      CoSeStaloPriZapisu(ChybaZapisu{FazeZapisu::Zapis, chyba}, vystupy[*selhal]->m_cesta),
-      chyba.description);
+  return RadekChybyZapisu(ChybaZapisu{FazeZapisu::Zapis, chyba}, vystupy[*selhal]->m_cesta);
 }
