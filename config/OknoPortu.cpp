@@ -22,18 +22,9 @@ namespace {
 // The background of an adapter plugged in while the window is open.
 const QColor kBarvaNoveho(255, 240, 150);
 
-QString neboPomlcka(const QString& text) { return text.isEmpty() ? QStringLiteral("-") : text; }
-
 QStringList bunkyRadku(const RadekPortu& radek) {
-  const SerialAdapter& a = radek.adapter;
-  return {a.device,
-          neboPomlcka(a.stablePath),
-          neboPomlcka(a.description),
-          neboPomlcka(a.manufacturer),
-          neboPomlcka(a.serialNumber),
-          neboPomlcka(UsbIdentifikace(a)),
-          StavSDuvodem(radek),
-          radek.porty.join(QStringLiteral(", "))};
+  return QStringList{radek.adapter.device} + PopisAdapteru(radek.adapter) +
+         QStringList{StavSDuvodem(radek), radek.porty.join(QStringLiteral(", "))};
 }
 
 }  // namespace

@@ -50,6 +50,14 @@ QString UsbIdentifikace(const SerialAdapter& adapter) {
   return hex(*adapter.vendorId) + QLatin1Char(':') + hex(*adapter.productId);
 }
 
+QStringList PopisAdapteru(const SerialAdapter& adapter) {
+  QStringList pole{adapter.stablePath, adapter.description, adapter.manufacturer,
+                   adapter.serialNumber, UsbIdentifikace(adapter)};
+  for (QString& text : pole)
+    if (text.isEmpty()) text = QStringLiteral("-");
+  return pole;
+}
+
 std::vector<RadekPortu> SeznamPortu(SerialAdapters& adaptery, const ProgramDirectory& adresar,
                                     const QString& adresarZarizeni) {
   std::vector<RadekPortu> radky;

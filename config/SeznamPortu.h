@@ -35,6 +35,10 @@ QString StavSDuvodem(const RadekPortu& radek);
 // "0403:6001", the USB vendor and product in hexadecimal; empty unless both are known.
 QString UsbIdentifikace(const SerialAdapter& adapter);
 
+// What the system tells of an adapter beyond its device, "-" where it tells nothing: the
+// stable path, the description, the manufacturer, the serial number, the USB identity.
+QStringList PopisAdapteru(const SerialAdapter& adapter);
+
 // The adapters the system reports, with their state, followed by those bound but missing.
 // `adresar` holds the COMn links; `adresarZarizeni` is the device directory ("/dev").
 std::vector<RadekPortu> SeznamPortu(SerialAdapters& adaptery, const ProgramDirectory& adresar,

@@ -644,6 +644,12 @@ QString OznaceniModulu(const ModulSkriptu& modul) {
   return modul.nazev.isEmpty() ? QStringLiteral("(bez označení)") : modul.nazev;
 }
 
+QString SeznamModulu(const std::vector<ModulSkriptu>& moduly) {
+  QStringList nazvy;
+  for (const ModulSkriptu& modul : moduly) nazvy.append(OznaceniModulu(modul));
+  return nazvy.join(QStringLiteral(", "));
+}
+
 QString PocetOdpalu(int pocet) {
   const QString cislo = QString::number(pocet);
   if (pocet == 1) return cislo + QStringLiteral(" odpal");
@@ -746,17 +752,14 @@ VysledekCteni NacistProgramCsv(FileSystem& soubory, const QString& cesta, Odpaly
       }
       modul = *vybrany;
     } else if (moduly.size() > 1) {
-      QStringList nazvy;
-      for (const ModulSkriptu& m : moduly) nazvy.append(OznaceniModulu(m));
-      vysledek.chyba =
-          ChybaCteni{FazeCteni::Kontrola,
-                     0,
-                     KodChybyCsv::VicModulu,
-                     PopisChybyAplikace,
-                     QStringLiteral("soubor obsahuje více modulů (") +
-                         nazvy.join(QStringLiteral(", ")) + QStringLiteral("), vyberte jeden"),
-                     FormatSouboru::Csv,
-                     0};
+      vysledek.chyba = ChybaCteni{FazeCteni::Kontrola,
+                                  0,
+                                  KodChybyCsv::VicModulu,
+                                  PopisChybyAplikace,
+                                  QStringLiteral("soubor obsahuje více modulů (") +
+                                      SeznamModulu(moduly) + QStringLiteral("), vyberte jeden"),
+                                  FormatSouboru::Csv,
+                                  0};
       return vysledek;
     }
   }

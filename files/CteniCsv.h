@@ -46,6 +46,8 @@ struct ModulSkriptu {
 
 // A module as lists name it: "10-1", or "(bez označení)" for rows with an empty module.
 QString OznaceniModulu(const ModulSkriptu& modul);
+// The modules of a script as a failure line lists them: "1, 2, 10-1".
+QString SeznamModulu(const std::vector<ModulSkriptu>& moduly);
 // "Modul 10-1: 24 odpalů, 00:00:50 až 01:02:05".
 QString PopisModulu(const ModulSkriptu& modul);
 // "1 odpal", "3 odpaly", "24 odpalů".

@@ -21,12 +21,6 @@ static QString RadekChybyZapisu(const ChybaZapisu& chyba, const QString& cesta) 
   return SelhaniSystemu(CoSeStaloPriZapisu(chyba, cesta), chyba.chyba.description);
 }
 
-QString SeznamModulu(const std::vector<ModulSkriptu>& moduly) {
-  QStringList nazvy;
-  for (const ModulSkriptu& modul : moduly) nazvy.append(OznaceniModulu(modul));
-  return nazvy.join(QStringLiteral(", "));
-}
-
 NacteniSouboru NacistSouborProgramu(FileSystem& soubory, const QString& cesta, FormatSouboru format,
                                     Odpaly& odpaly, const std::optional<QString>& modul) {
   // dvx09 has no list to show: the module comes from --modul, or the script has one.

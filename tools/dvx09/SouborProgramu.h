@@ -35,9 +35,6 @@ NacteniSouboru NacistSouborProgramu(FileSystem& soubory, const QString& cesta, F
 // A failure to read the program at `cesta` as one line for standard error.
 QString RadekChybyCteni(const ChybaCteni& chyba, const QString& cesta);
 
-// The modules of a script as a failure line lists them: "1, 2, 10-1".
-QString SeznamModulu(const std::vector<ModulSkriptu>& moduly);
-
 // A program file opened for writing before its program is known, so that a file that
 // cannot be written is reported before any work is done for it. Until `zapsat` completes,
 // an older file there stays as it was; dropped unwritten, it leaves no trace.
