@@ -4,6 +4,12 @@
 
 #include <QRegularExpression>
 
+namespace {
+
+QString dve(qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+}  // namespace
+
 std::optional<qint64> CasOdpaluMs(const QString& cas) {
   if (cas.size() != 6 || !cas.at(0).isDigit() || PlatnyCas(cas) == 0) return std::nullopt;
   return cas.mid(0, 2).toLongLong() * 60000 + cas.mid(2, 2).toLongLong() * 1000 +
@@ -18,13 +24,11 @@ qint64 ZaokrouhlitNaKrok(qint64 ms) {
 std::optional<QString> CasOdpaluZMs(qint64 ms) {
   const qint64 cas = ZaokrouhlitNaKrok(ms);
   if (cas < 0 || cas > NejvetsiCasMs) return std::nullopt;
-  const auto dve = [](qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
   return dve(cas / 60000) + dve(cas / 1000 % 60) + dve(cas / 10 % 100);
 }
 
 QString TextCasu(qint64 ms) {
   const qint64 a = std::abs(ms);
-  const auto dve = [](qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
   return (ms < 0 ? QStringLiteral("-") : QString()) + dve(a / 60000) + QLatin1Char(':') +
          dve(a / 1000 % 60) + QLatin1Char(':') + dve(a / 10 % 100);
 }

@@ -28,8 +28,6 @@ const QString kFiltrHudby = QStringLiteral(
     "Hudba (*.wav, *.flac, *.ogg, *.mp3) |*.wav;*.flac;*.ogg;*.mp3|"
     "Všechny soubory (*.*) |*.*");
 
-QString Dvojmistne(int cislo) { return QStringLiteral("%1").arg(cislo, 2, 10, QLatin1Char('0')); }
-
 QString TextStavu(StavOdpalu stav, qint64 odpocet) {
   switch (stav) {
     case StavOdpalu::Ceka: return QStringLiteral("čeká");
@@ -188,7 +186,7 @@ void OknoZkousky::prekreslitSeznam() {
       polozka->setFont(pismo);
       m_volbaOdpaly->setItem(radek, sloupec, polozka);
     };
-    bunka(0, Dvojmistne(odpal.cislo) + QLatin1Char('.'));
+    bunka(0, CisloOdpalu(odpal.cislo) + QLatin1Char('.'));
     bunka(1, TextCasu(odpal.cas) + (odpal.klepnuto ? QStringLiteral(" (klepnuto)") : QString()));
     bunka(2, QString());
     znacky.push_back(odpal.cas);
@@ -274,7 +272,7 @@ void OknoZkousky::klepnout(qint64 okamzik) {
       prekreslitSeznam();
       obnovit();
       zobrazitStav(QStringLiteral("Odpal %1 zaznamenán v čase %2.")
-                       .arg(Dvojmistne(cislo), TextCasu(*CasOdpaluMs(cas))));
+                       .arg(CisloOdpalu(cislo), TextCasu(*CasOdpaluMs(cas))));
       break;
     }
     case Zkouska::Klepnuti::Vypnuto:
@@ -293,7 +291,7 @@ void OknoZkousky::vratitKlepnuti() {
   if (const auto cislo = m_zkouska.vratitKlepnuti()) {
     prekreslitSeznam();
     obnovit();
-    zobrazitStav(QStringLiteral("Klepnutí odpalu %1 bylo vráceno.").arg(Dvojmistne(*cislo)));
+    zobrazitStav(QStringLiteral("Klepnutí odpalu %1 bylo vráceno.").arg(CisloOdpalu(*cislo)));
   }
 }
 
