@@ -3,6 +3,7 @@
 #include "editor/TextyEditoru.h"
 #include "files/CtecRadku.h"
 #include "files/FormatCsv.h"
+#include "files/RozdelovacRadkuCsv.h"
 #include "files/Windows1250.h"
 #include "state/Aplikace.h"
 
@@ -21,26 +22,28 @@ constexpr qsizetype kNejdelsiPoznamka = 200;
 
 enum class Kodovani { Utf8, Utf8SBom, Windows1250 };
 
-// What the file said of one pin of one module, or of the sequence interval.
-struct Zaznam {
-  int pin = 0;
+// What the file said of one pin of one module, or of the sequence interval. What every row
+// of the pin compares comes first, within two lines of the processor's cache.
+struct alignas(64) Zaznam {
   int radek = 0;
-  CasCsv cas;
-  QString text;  // the time as written, shortened for messages
-  // The bytes of its time and prefire, to know a repeated ignition without reading it.
+  int pin = 0;
+  size_t delkaPoznamek = 0;
+  // The bytes of its time and prefire, whole: a repeated ignition is known without reading
+  // it, and messages quote them.
   std::string jakoVSouboru;
   std::string predstihVSouboru;
   // The distinct notes of its rows in file order, as bytes; no more are kept once they
   // fill a note.
   std::vector<std::string> poznamky;
-  size_t delkaPoznamek = 0;
+  CasCsv cas;
 };
 
-struct Modul {
-  std::string klic;  // the module's text in the file, trimmed
-  std::vector<Zaznam> zaznamy;
+// What every row of the module looks up comes first, within one line of the cache.
+struct alignas(64) Modul {
   std::array<qint16, PocetRadku> indexPinu;  // where pins 1..24 stand in zaznamy, or -1
-  std::optional<ChybaCteni> chyba;           // the first fault of its rows
+  std::vector<Zaznam> zaznamy;
+  std::string klic;                 // the module's text in the file, trimmed
+  std::optional<ChybaCteni> chyba;  // the first fault of its rows
   int pocetOdpalu = 0;
   qint64 prvni = -1;  // steps of 0.05 s
   qint64 posledni = -1;
@@ -67,6 +70,15 @@ bool jenAscii(QByteArrayView radek) {
   return (vse & 0x8080808080808080ULL) == 0;
 }
 
+// The number of one or two digits, or -1.
+int jednaNeboDveCislice(std::string_view text) {
+  const auto cislice = [](char c) { return c >= '0' && c <= '9'; };
+  if (text.size() == 1 && cislice(text[0])) return text[0] - '0';
+  if (text.size() == 2 && cislice(text[0]) && cislice(text[1]))
+    return (text[0] - '0') * 10 + (text[1] - '0');
+  return -1;
+}
+
 QString casZKroku(qint64 kroky) {
   CasCsv cas;
   cas.druh = kroky < 0 ? CasCsv::Druh::BezCasu : CasCsv::Druh::Cas;
@@ -80,6 +92,7 @@ struct SkriptCsv::Data {
   Kodovani kodovani = Kodovani::Utf8;
   std::optional<ChybaCteni> chyba;
   bool sloupecModulu = false;
+  bool sloupecPredstihu = false;
   Zaznam sekvence;  // pouzit when radek > 0
   std::vector<Modul> moduly;
   std::vector<ModulSkriptu> seznam;
@@ -87,6 +100,35 @@ struct SkriptCsv::Data {
   QString text(std::string_view bajty) const {
     const QByteArrayView pohled(bajty.data(), static_cast<qsizetype>(bajty.size()));
     return kodovani == Kodovani::Windows1250 ? ZWindows1250(pohled) : QString::fromUtf8(pohled);
+  }
+
+  // A value as messages show it, shortened: a line may be long.
+  QString zkraceny(std::string_view bajty) const {
+    constexpr size_t kNejvic = 40;
+    QString vysledek;
+    if (bajty.size() <= kNejvic) {
+      vysledek = text(bajty);
+    } else {
+      size_t delka = kNejvic;
+      // Not inside a character of UTF-8: its continuation bytes are 10xxxxxx.
+      while (kodovani != Kodovani::Windows1250 && delka > 0 &&
+             (static_cast<unsigned char>(bajty[delka]) & 0xC0) == 0x80)
+        --delka;
+      vysledek = text(bajty.substr(0, delka)) + QStringLiteral("…");
+    }
+    // A cell may hold line breaks; a message is one line.
+    vysledek.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return vysledek;
+  }
+
+  // A row's time as messages and the rounding notice show it: "0:05.33 − 1.5" for an
+  // effect time less its prefire. Made only when shown: most rows are never quoted.
+  QString textRadku(std::string_view textCasu, std::string_view textPredstihu) const {
+    if (!sloupecPredstihu || textCasu.empty()) return zkraceny(textCasu);
+    return zkraceny(textCasu) + QStringLiteral(" − ") + zkraceny(textPredstihu);
+  }
+  QString textRadku(const Zaznam& zaznam) const {
+    return textRadku(zaznam.jakoVSouboru, zaznam.predstihVSouboru);
   }
 };
 
@@ -194,25 +236,8 @@ class RozborCsv {
 
   QString text(std::string_view bajty) const { return m_d.text(bajty); }
 
-  // A value as messages show it, shortened: a line may be long.
-  QString zkraceny(std::string_view bajty) const {
-    constexpr size_t kNejvic = 40;
-    QString vysledek;
-    if (bajty.size() <= kNejvic) {
-      vysledek = text(bajty);
-    } else {
-      size_t delka = kNejvic;
-      // Not inside a character of UTF-8: its continuation bytes are 10xxxxxx.
-      while (m_d.kodovani != Kodovani::Windows1250 && delka > 0 &&
-             (static_cast<unsigned char>(bajty[delka]) & 0xC0) == 0x80)
-        --delka;
-      vysledek = text(bajty.substr(0, delka)) + QStringLiteral("…");
-    }
-    // A cell may hold line breaks; a message is one line.
-    vysledek.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return vysledek;
-  }
-  QString citace(std::string_view bajty) const { return VUvozovkach(zkraceny(bajty)); }
+  std::string_view pole(int sloupec) const { return m_radky->pole(sloupec); }
+  QString citace(std::string_view bajty) const { return VUvozovkach(m_d.zkraceny(bajty)); }
 
   ChybaCteni chybaRadku(int kod, int radek, const QString& duvod) const {
     return ChybaCteni{FazeCteni::Kontrola, 0,    kod, PopisChybyAplikace, duvod,
@@ -302,6 +327,7 @@ class RozborCsv {
       } else if (sloupecPredstihu.nalezen()) {
         m_sloupecCasu = sloupecEfektu.index;
         m_sloupecPredstihu = sloupecPredstihu.index;
+        m_d.sloupecPredstihu = true;
       } else {
         selhat(KodChybyCsv::CasEfektuBezPredstihu, cislo,
                QStringLiteral("sloupec ") + citace(sloupecEfektu.nazev) +
@@ -315,8 +341,7 @@ class RozborCsv {
       m_sloupecPoznamky = sloupecPoznamky.index;
       m_d.sloupecModulu = sloupecModulu.nalezen();
       m_poliZahlavi = static_cast<int>(nazvy.size());
-      m_hodnoty.resize(m_poliZahlavi);
-      m_zasobniky.resize(m_poliZahlavi);
+      m_radky.emplace(m_oddelovac, m_poliZahlavi);
       m_potreba =
           std::max({m_sloupecCisla, m_sloupecCasu, m_sloupecPredstihu, m_sloupecModulu}) + 1;
       m_maZahlavi = true;
@@ -382,15 +407,10 @@ class RozborCsv {
   // in a field beyond the header's; with `muzePokracovat`, a row whose last cell goes on in
   // the next line is left for then.
   Rozdeleni rozdelit(QByteArrayView radek, int cislo, bool muzePokracovat) {
-    PoleRadkuCsv pole(radek, m_oddelovac);
-    int pocet = 0;
-    while (pocet < m_poliZahlavi && pole.dalsi(m_hodnoty[pocet], m_zasobniky[pocet])) ++pocet;
-    for (int i = pocet; i < m_poliZahlavi; ++i) m_hodnoty[i] = {};
-    int posledniNeprazdne = 0;
-    std::string_view navic;
-    for (int i = pocet + 1; pole.dalsi(navic, m_zasobnikNavic); ++i)
-      if (!BezMezer(navic).empty()) posledniNeprazdne = i;
-    if (muzePokracovat && pole.uvozovkaOtevrena()) return Rozdeleni::Pokracuje;
+    const RozdelovacRadkuCsv::Radek rozdeleny = m_radky->rozdelit(radek);
+    const int pocet = std::min(rozdeleny.pocet, m_poliZahlavi);
+    const int posledniNeprazdne = rozdeleny.posledniNeprazdne;
+    if (muzePokracovat && rozdeleny.otevrena) return Rozdeleni::Pokracuje;
     if (pocet < m_potreba) {
       selhat(KodChybyCsv::MaloPoli, cislo,
              QStringLiteral("řádek má málo polí (%1 místo nejméně %2)").arg(pocet).arg(m_potreba));
@@ -430,7 +450,7 @@ class RozborCsv {
         return true;
       }
     }
-    if (jeKonec(m_hodnoty[0])) {
+    if (jeKonec(pole(0))) {
       m_konecDat = true;
       return true;
     }
@@ -438,14 +458,18 @@ class RozborCsv {
     return true;
   }
 
-  // What the row of line `cislo`, split into m_hodnoty, says of its pin.
+  // What the row of line `cislo`, split by m_radky, says of its pin.
   void zaznamRadku(int cislo) {
-    const std::string_view textCisla = BezMezer(m_hodnoty[m_sloupecCisla]);
-    const std::string_view textCasu = BezMezer(m_hodnoty[m_sloupecCasu]);
+    const std::string_view textCisla = pole(m_sloupecCisla);
+    const std::string_view textCasu = pole(m_sloupecCasu);
     if (textCisla.empty() && textCasu.empty()) return;  // a row of other columns only
 
-    const std::optional<int> pin =
-        m_d.sloupecModulu ? PrecistPinCsv(textCisla) : PrecistCisloCsv(textCisla);
+    // Most rows name their pin with one or two digits: read here without a call.
+    const int cislice = jednaNeboDveCislice(textCisla);
+    const std::optional<int> pin = cislice >= 0 && (m_d.sloupecModulu || cislice < PocetRadku)
+                                       ? std::optional(cislice)
+                                   : m_d.sloupecModulu ? PrecistPinCsv(textCisla)
+                                                       : PrecistCisloCsv(textCisla);
     if (!pin) {
       selhat(KodChybyCsv::NezmameCislo, cislo,
              textCisla.empty() ? QStringLiteral("chybí číslo odpalu") : neznameCislo(textCisla));
@@ -456,12 +480,11 @@ class RozborCsv {
     if (*pin == 0) {
       zaznam = &m_d.sekvence;  // the sequence interval holds for every module
     } else {
-      modul = &najitModul(m_sloupecModulu >= 0 ? BezMezer(m_hodnoty[m_sloupecModulu])
-                                               : std::string_view());
+      modul = &najitModul(m_sloupecModulu >= 0 ? pole(m_sloupecModulu) : std::string_view());
       zaznam = najitZaznam(*modul, *pin);
     }
     const std::string_view textPredstihu =
-        m_sloupecPredstihu >= 0 ? BezMezer(m_hodnoty[m_sloupecPredstihu]) : std::string_view();
+        m_sloupecPredstihu >= 0 ? pole(m_sloupecPredstihu) : std::string_view();
     if (zaznam && zaznam->radek > 0 && zaznam->jakoVSouboru == textCasu &&
         zaznam->predstihVSouboru == textPredstihu) {
       // A long script names a chain's ignition many times in the same words.
@@ -481,9 +504,10 @@ class RozborCsv {
         const QString duvod =
             NazevPolozkyCsv(*pin) + QStringLiteral(" má dva různé časy (") +
             (textCasu.empty() ? QStringLiteral("žádný")
-                              : VUvozovkach(textRadku(textCasu, textPredstihu))) +
+                              : VUvozovkach(m_d.textRadku(textCasu, textPredstihu))) +
             QStringLiteral(" a na řádku ") + QString::number(zaznam->radek) + QLatin1Char(' ') +
-            (zaznam->text.isEmpty() ? QStringLiteral("žádný") : VUvozovkach(zaznam->text)) +
+            (zaznam->jakoVSouboru.empty() ? QStringLiteral("žádný")
+                                          : VUvozovkach(m_d.textRadku(*zaznam))) +
             QLatin1Char(')');
         if (modul)
           selhatModulu(*modul, KodChybyCsv::DvaRuzneCasy, cislo, duvod);
@@ -502,9 +526,8 @@ class RozborCsv {
     }
     zaznam->radek = cislo;
     zaznam->cas = cas;
-    zaznam->text = textRadku(textCasu, textPredstihu);
-    zaznam->jakoVSouboru = textCasu.substr(0, 64);
-    zaznam->predstihVSouboru = textPredstihu.substr(0, 64);
+    zaznam->jakoVSouboru = textCasu;
+    zaznam->predstihVSouboru = textPredstihu;
     pridatPoznamku(*zaznam);
     if (modul && cas.druh == CasCsv::Druh::Cas) {
       ++modul->pocetOdpalu;
@@ -540,6 +563,7 @@ class RozborCsv {
       Modul& modul = m_d.moduly.emplace_back();
       modul.klic = nazev;
       modul.indexPinu.fill(-1);
+      modul.zaznamy.reserve(PocetRadku - 1);
     }
     if (podleCisla) *podleCisla = m_posledniModul;
     return m_d.moduly[m_posledniModul];
@@ -572,19 +596,13 @@ class RozborCsv {
     if (m_sloupecPoznamky < 0 || zaznam.pin == 0 ||
         zaznam.delkaPoznamek > 4 * static_cast<size_t>(kNejdelsiPoznamka))
       return;
-    const std::string_view text = BezMezer(m_hodnoty[m_sloupecPoznamky]);
-    if (text.empty() ||
-        std::find(zaznam.poznamky.begin(), zaznam.poznamky.end(), text) != zaznam.poznamky.end())
-      return;
+    const std::string_view text = pole(m_sloupecPoznamky);
+    if (text.empty()) return;
+    // Mostly the note of the row before: the last one is compared first.
+    for (auto poznamka = zaznam.poznamky.rbegin(); poznamka != zaznam.poznamky.rend(); ++poznamka)
+      if (*poznamka == text) return;
     zaznam.poznamky.emplace_back(text);
     zaznam.delkaPoznamek += text.size() + 3;
-  }
-
-  // A row's time as messages and the rounding notice show it: "0:05.33 − 1.5" for an
-  // effect time less its prefire.
-  QString textRadku(std::string_view textCasu, std::string_view textPredstihu) const {
-    if (m_sloupecPredstihu < 0 || textCasu.empty()) return zkraceny(textCasu);
-    return zkraceny(textCasu) + QStringLiteral(" − ") + zkraceny(textPredstihu);
   }
 
   SkriptCsv::Data& m_d;
@@ -603,9 +621,7 @@ class RozborCsv {
   int m_sloupecModulu = -1;
   int m_sloupecPoznamky = -1;
   int m_potreba = 0;
-  std::vector<std::string_view> m_hodnoty;  // the fields of the current row
-  std::vector<std::string> m_zasobniky;     // where quoted fields are taken apart
-  std::string m_zasobnikNavic;
+  std::optional<RozdelovacRadkuCsv> m_radky;  // the fields of the current row
   // A row whose quoted cell goes on in the next lines.
   bool m_rozepsany = false;
   int m_zacatekRadku = 0;
@@ -705,7 +721,8 @@ std::optional<ChybaCteni> SkriptCsv::sestavit(int modul, Odpaly& odpaly,
       odpaly[k].time.staging = zaznam ? zaznam->cas.cas() : QStringLiteral("------");
     if (!zaznam) continue;
     if (zaznam->cas.zaokrouhlen)
-      zaokrouhlene.push_back(ZaokrouhlenyCas{k, zaznam->radek, zaznam->text, zaznam->cas.cas()});
+      zaokrouhlene.push_back(
+          ZaokrouhlenyCas{k, zaznam->radek, d.textRadku(*zaznam), zaznam->cas.cas()});
     if (k > 0) poznamky[k] = poznamka(d, *zaznam);
   }
   return std::nullopt;

@@ -171,11 +171,16 @@ CasCsv CasZNanosekund(qint64 nanosekundy) {
 
 QString CasCsv::cas() const {
   if (druh != Druh::Cas) return QStringLiteral("------");
+  // Digit by digit: a split builds this for every firing of every module.
   const qint64 setiny = kroky * 5;
-  return QStringLiteral("%1%2%3")
-      .arg(setiny / 6000, 2, 10, QLatin1Char('0'))
-      .arg(setiny / 100 % 60, 2, 10, QLatin1Char('0'))
-      .arg(setiny % 100, 2, 10, QLatin1Char('0'));
+  const qint64 casti[] = {setiny / 6000, setiny / 100 % 60, setiny % 100};
+  QString text(6, Qt::Uninitialized);
+  QChar* znak = text.data();
+  for (const qint64 cast : casti) {
+    *znak++ = QLatin1Char(static_cast<char>('0' + cast / 10));
+    *znak++ = QLatin1Char(static_cast<char>('0' + cast % 10));
+  }
+  return text;
 }
 
 QString NormalizovanyNazevSloupce(const QString& nazev) {
@@ -237,34 +242,35 @@ int SynonymumPredstihu(const QString& nazev) {
                         QLatin1String("predstih")});
 }
 
-const char* PoleRadkuCsv::vUvozovkach(const char* zacatek, std::string_view& pole,
-                                      std::string& zasobnik) {
+const char* PoleVUvozovkach(const char* zacatek, const char* konec, char oddelovac,
+                            std::string_view& pole, std::string& zasobnik, bool& otevrena) {
   // A quote that is never closed runs to the end of the line.
   const char* p = zacatek;
-  const char* uvozovka = static_cast<const char*>(std::memchr(zacatek, '"', m_konec - zacatek));
-  if (uvozovka && (uvozovka + 1 == m_konec || uvozovka[1] == m_oddelovac)) {
+  const char* uvozovka = static_cast<const char*>(std::memchr(zacatek, '"', konec - zacatek));
+  if (uvozovka && (uvozovka + 1 == konec || uvozovka[1] == oddelovac)) {
     // The common quoted field: nothing to take apart.
+    otevrena = false;
     pole = std::string_view(zacatek, uvozovka - zacatek);
     return uvozovka + 1;
   }
   zasobnik.clear();
-  m_otevrena = true;
-  while (const char* dalsi = static_cast<const char*>(std::memchr(p, '"', m_konec - p))) {
+  otevrena = true;
+  while (const char* dalsi = static_cast<const char*>(std::memchr(p, '"', konec - p))) {
     zasobnik.append(p, dalsi - p);
     p = dalsi + 1;
-    if (p == m_konec || *p != '"') {
-      m_otevrena = false;
+    if (p == konec || *p != '"') {
+      otevrena = false;
       break;
     }
     zasobnik.push_back('"');
     ++p;
   }
-  if (m_otevrena) {
-    zasobnik.append(p, m_konec - p);
-    p = m_konec;
+  if (otevrena) {
+    zasobnik.append(p, konec - p);
+    p = konec;
   }
   const char* zbytek = p;
-  while (p < m_konec && *p != m_oddelovac) ++p;
+  while (p < konec && *p != oddelovac) ++p;
   zasobnik.append(zbytek, p - zbytek);
   pole = zasobnik;
   return p;

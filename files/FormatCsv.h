@@ -85,8 +85,11 @@ class StavUvozovek {
 bool KonciVUvozovkach(QByteArrayView radek, char oddelovac);
 
 // The first `oddelovac` from `p` on, or `konec`. Fields are short: eight bytes at a time
-// beat both a byte loop and a library search here.
-inline const char* KonecPole(const char* p, const char* konec, char oddelovac) {
+// beat both a byte loop and a library search here. Given where the line begins, the last
+// bytes of a line of eight or more are read as one word with the bytes before them, never
+// past its end.
+inline const char* KonecPole(const char* p, const char* konec, char oddelovac,
+                             const char* zacatekRadku = nullptr) {
   static_assert(std::endian::native == std::endian::little);
   constexpr quint64 kJednicky = 0x0101010101010101ULL;
   const quint64 vzor = kJednicky * static_cast<unsigned char>(oddelovac);
@@ -99,8 +102,40 @@ inline const char* KonecPole(const char* p, const char* konec, char oddelovac) {
     if (shody) return p + std::countr_zero(shody) / 8;
     p += 8;
   }
+  if (p < konec && zacatekRadku && konec - zacatekRadku >= 8) {
+    quint64 slovo;
+    std::memcpy(&slovo, konec - 8, 8);
+    const quint64 x = slovo ^ vzor;
+    // Exactly the equal bytes: a borrow from a byte before `p` must not mark one after it.
+    constexpr quint64 kSedm = 0x7F7F7F7F7F7F7F7FULL;
+    const quint64 shody = ~(((x & kSedm) + kSedm) | x | kSedm) >> (8 * (8 - (konec - p)));
+    return shody ? p + std::countr_zero(shody) / 8 : konec;
+  }
   while (p < konec && *p != oddelovac) ++p;
   return p;
+}
+
+// A quoted field whose text begins at `zacatek`, after its opening quote: its text without
+// the quotes into `pole`, a view of the line or, when a doubled quote had to be taken
+// apart, of `zasobnik`; anything after the closing quote up to the delimiter belongs to it.
+// Returns where the field ends (the delimiter or `konec`). `otevrena` tells whether the
+// line ended before the closing quote: a cell with a line break.
+const char* PoleVUvozovkach(const char* zacatek, const char* konec, char oddelovac,
+                            std::string_view& pole, std::string& zasobnik, bool& otevrena);
+
+// The field of a line that begins at `p`, as `PoleRadkuCsv::dalsi` reads it; returns where
+// it ends (the delimiter or `konec`). Inline: it runs for every field of every row, and most
+// fields are plain.
+inline const char* DalsiPoleCsv(const char* p, const char* konec, char oddelovac,
+                                std::string_view& pole, std::string& zasobnik, bool& otevrena) {
+  const char* q = p;
+  while (q < konec && (*q == ' ' || (*q == '\t' && oddelovac != '\t'))) ++q;
+  otevrena = false;
+  if (q < konec && *q == '"')
+    return PoleVUvozovkach(q + 1, konec, oddelovac, pole, zasobnik, otevrena);
+  const char* e = KonecPole(p, konec, oddelovac);
+  pole = std::string_view(p, e - p);
+  return e;
 }
 
 // The fields of a line, split at the delimiter outside double quotes. A quoted field may
@@ -111,20 +146,9 @@ class PoleRadkuCsv {
       : m_p(radek.data()), m_konec(radek.data() + radek.size()), m_oddelovac(oddelovac) {}
   // Reads the next field without its quotes into `pole`: a view of the line, or of
   // `zasobnik` when the field was quoted. False when the line has no more fields.
-  // Inline: it runs for every field of every row, and most fields are plain.
   bool dalsi(std::string_view& pole, std::string& zasobnik) {
     if (m_hotovo) return false;
-    const char* p = m_p;
-    const char* q = p;
-    while (q < m_konec && (*q == ' ' || (*q == '\t' && m_oddelovac != '\t'))) ++q;
-    m_otevrena = false;
-    if (q < m_konec && *q == '"') {
-      p = vUvozovkach(q + 1, pole, zasobnik);
-    } else {
-      const char* zacatek = p;
-      p = KonecPole(p, m_konec, m_oddelovac);
-      pole = std::string_view(zacatek, p - zacatek);
-    }
+    const char* p = DalsiPoleCsv(m_p, m_konec, m_oddelovac, pole, zasobnik, m_otevrena);
     if (p == m_konec)
       m_hotovo = true;
     else
@@ -138,9 +162,6 @@ class PoleRadkuCsv {
   bool uvozovkaOtevrena() const { return m_otevrena; }
 
  private:
-  // A quoted field whose text begins at `zacatek`; where it ends.
-  const char* vUvozovkach(const char* zacatek, std::string_view& pole, std::string& zasobnik);
-
   const char* m_p;
   const char* m_konec;
   char m_oddelovac;

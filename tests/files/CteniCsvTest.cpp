@@ -242,6 +242,14 @@ const Pripad kPripady[] = {
      "Odpal;Čas\r\n5;1.00\r\n\r\n5;1.05\r\n",
      {},
      Ocekavana{115, 4, "odpal 05 má dva různé časy (\"1.05\" a na řádku 2 \"1.00\")"}},
+    // Two times alike in their first 64 bytes are still two times.
+    {"DifferentLongTimes",
+     "Odpal;Čas\r\n5;" + QByteArray(70, '0') + "1.00\r\n5;" + QByteArray(70, '0') + "1.05\r\n",
+     {},
+     Ocekavana{
+         115, 3,
+         "odpal 05 má dva různé časy (\"0000000000000000000000000000000000000000…\" a na řádku 2 "
+         "\"0000000000000000000000000000000000000000…\")"}},
     {"TimeAndNoTime",
      "Odpal;Čas\r\n5;1.00\r\n5;\r\n",
      {},
