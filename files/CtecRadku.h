@@ -6,9 +6,14 @@
 #include <QByteArrayView>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // The lines of a file read in blocks. A line ends at CR LF, a lone CR or a lone LF: tables
 // come from every system. Only the block and the line being read are held.
@@ -22,7 +27,8 @@ class CtecRadku {
   explicit CtecRadku(FileReader& soubor)
       : m_soubor(soubor),
         m_data(static_cast<size_t>(
-            soubor.size() < 0 ? kBlok : std::clamp<qint64>(soubor.size() + 1, 256, kBlok))) {}
+                   soubor.size() < 0 ? kBlok : std::clamp<qint64>(soubor.size() + 1, 256, kBlok)) +
+               kPresah) {}
 
   // The next line, valid until the next call.
   Stav dalsi(QByteArrayView& radek) {
@@ -35,11 +41,7 @@ class CtecRadku {
         const char* zacatek = m_data.data() + m_zacatek;
         const char* konec = m_data.data() + m_konecDat;
         const char* p = zacatek + m_prohledano;
-        // Two library searches are many times quicker than one loop testing both ends.
-        if (const void* lf = std::memchr(p, '\n', konec - p)) konec = static_cast<const char*>(lf);
-        if (const void* cr = std::memchr(p, '\r', konec - p)) konec = static_cast<const char*>(cr);
-        p = konec;
-        konec = m_data.data() + m_konecDat;
+        p = KonecRadku(p, konec);
         if (p < konec || (m_konecSouboru && p > zacatek)) {
           radek = QByteArrayView(zacatek, p - zacatek);
           m_poCR = p < konec && *p == '\r';
@@ -62,15 +64,41 @@ class CtecRadku {
   const FileError& chyba() const { return m_chyba; }
 
  private:
+  // The block is followed by this many bytes that are never data, so that sixteen bytes can
+  // be read from anywhere in the data.
+  static constexpr size_t kPresah = 16;
+  size_t kapacita() const { return m_data.size() - kPresah; }
+
+  // The first CR or LF from `p`, or `konec`.
+  static const char* KonecRadku(const char* p, const char* konec) {
+#if defined(__SSE2__)
+    // Both ends at once, sixteen bytes at a time; what lies past `konec` is no data.
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; p < konec; p += 16) {
+      const __m128i bajty = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      if (const unsigned konce = static_cast<unsigned>(_mm_movemask_epi8(
+              _mm_or_si128(_mm_cmpeq_epi8(bajty, lf), _mm_cmpeq_epi8(bajty, cr)))))
+        return std::min(p + std::countr_zero(konce), konec);
+    }
+    return konec;
+#else
+    // Two library searches are many times quicker than one loop testing both ends.
+    if (const void* lf = std::memchr(p, '\n', konec - p)) konec = static_cast<const char*>(lf);
+    if (const void* cr = std::memchr(p, '\r', konec - p)) konec = static_cast<const char*>(cr);
+    return konec;
+#endif
+  }
+
   // Moves the unread rest to the front and reads the next block behind it.
   Stav doplnit() {
     const size_t zbytek = m_konecDat - m_zacatek;
     std::memmove(m_data.data(), m_data.data() + m_zacatek, zbytek);
     m_zacatek = 0;
     m_konecDat = zbytek;
-    if (m_data.size() - zbytek < m_data.size() / 2) m_data.resize(m_data.size() * 2);
+    if (kapacita() - zbytek < kapacita() / 2) m_data.resize(kapacita() * 2 + kPresah);
     const qint64 precteno =
-        m_soubor.read(m_data.data() + zbytek, static_cast<qint64>(m_data.size() - zbytek), m_chyba);
+        m_soubor.read(m_data.data() + zbytek, static_cast<qint64>(kapacita() - zbytek), m_chyba);
     if (precteno < 0) return Stav::Chyba;
     m_konecDat += static_cast<size_t>(precteno);
     m_celkem += precteno;

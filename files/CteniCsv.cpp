@@ -33,7 +33,8 @@ struct alignas(64) Zaznam {
   std::string jakoVSouboru;
   std::string predstihVSouboru;
   // The distinct notes of its rows in file order, as bytes; no more are kept once they
-  // fill a note.
+  // fill a note. The last of them again, beside the times: most rows repeat it.
+  std::string posledniPoznamka;
   std::vector<std::string> poznamky;
   CasCsv cas;
 };
@@ -56,18 +57,53 @@ bool prazdnyRadek(QByteArrayView radek) {
 }
 
 bool jenAscii(QByteArrayView radek) {
-  // Eight bytes at a time: this runs over every line.
+  // Eight bytes at a time: this runs over every line. The last eight are read as one word,
+  // over bytes already seen rather than byte by byte.
   const char* p = radek.data();
   const size_t delka = static_cast<size_t>(radek.size());
+  const auto slovo = [p](size_t i) {
+    quint64 bajty;
+    std::memcpy(&bajty, p + i, 8);
+    return bajty;
+  };
   quint64 vse = 0;
-  size_t i = 0;
-  for (; i + 8 <= delka; i += 8) {
-    quint64 slovo;
-    std::memcpy(&slovo, p + i, 8);
-    vse |= slovo;
+  if (delka >= 8) {
+    for (size_t i = 0; i + 8 <= delka; i += 8) vse |= slovo(i);
+    vse |= slovo(delka - 8);
+  } else {
+    for (size_t i = 0; i < delka; ++i) vse |= static_cast<unsigned char>(p[i]);
   }
-  for (; i < delka; ++i) vse |= static_cast<unsigned char>(p[i]);
   return (vse & 0x8080808080808080ULL) == 0;
+}
+
+// Whether two fields are the same bytes. The fields of a script are short: a library call
+// would cost more than comparing them here.
+bool stejneBajty(std::string_view a, std::string_view b) {
+  const size_t delka = a.size();
+  if (delka != b.size()) return false;
+  const auto slovo = [](const char* p) {
+    quint64 bajty;
+    std::memcpy(&bajty, p, 8);
+    return bajty;
+  };
+  const auto pulSlova = [](const char* p) {
+    quint32 bajty;
+    std::memcpy(&bajty, p, 4);
+    return bajty;
+  };
+  // The first and the last bytes, overlapping in the middle.
+  if (delka >= 8 && delka <= 16)
+    return slovo(a.data()) == slovo(b.data()) &&
+           slovo(a.data() + delka - 8) == slovo(b.data() + delka - 8);
+  if (delka >= 4 && delka < 8)
+    return pulSlova(a.data()) == pulSlova(b.data()) &&
+           pulSlova(a.data() + delka - 4) == pulSlova(b.data() + delka - 4);
+  if (delka < 4) {
+    for (size_t i = 0; i < delka; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
+  return std::memcmp(a.data(), b.data(), delka) == 0;
 }
 
 // The number of one or two digits, or -1.
@@ -485,8 +521,8 @@ class RozborCsv {
     }
     const std::string_view textPredstihu =
         m_sloupecPredstihu >= 0 ? pole(m_sloupecPredstihu) : std::string_view();
-    if (zaznam && zaznam->radek > 0 && zaznam->jakoVSouboru == textCasu &&
-        zaznam->predstihVSouboru == textPredstihu) {
+    if (zaznam && zaznam->radek > 0 && stejneBajty(zaznam->jakoVSouboru, textCasu) &&
+        stejneBajty(zaznam->predstihVSouboru, textPredstihu)) {
       // A long script names a chain's ignition many times in the same words.
       pridatPoznamku(*zaznam);
       return;
@@ -597,10 +633,10 @@ class RozborCsv {
         zaznam.delkaPoznamek > 4 * static_cast<size_t>(kNejdelsiPoznamka))
       return;
     const std::string_view text = pole(m_sloupecPoznamky);
-    if (text.empty()) return;
-    // Mostly the note of the row before: the last one is compared first.
-    for (auto poznamka = zaznam.poznamky.rbegin(); poznamka != zaznam.poznamky.rend(); ++poznamka)
-      if (*poznamka == text) return;
+    if (text.empty() || stejneBajty(zaznam.posledniPoznamka, text)) return;
+    for (const std::string& poznamka : zaznam.poznamky)
+      if (stejneBajty(poznamka, text)) return;
+    zaznam.posledniPoznamka = text;
     zaznam.poznamky.emplace_back(text);
     zaznam.delkaPoznamek += text.size() + 3;
   }

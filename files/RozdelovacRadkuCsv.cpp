@@ -32,9 +32,11 @@ RozdelovacRadkuCsv::Radek RozdelovacRadkuCsv::rozdelit(QByteArrayView radek) {
   for (;;) {
     const char* q = p;
     while (q < konec && mezera(*q) && (*q == ' ' || tabJeMezera)) ++q;
-    std::string_view pole;
+    const char* zacatekTextu;
+    const char* konecTextu;
     const char* konecPole;
-    if (q < konec && *q == '"') {
+    if (q < konec && *q == '"') [[unlikely]] {
+      std::string_view pole;
       const char* const uvozovka = KonecPole(q + 1, konec, '"', radek.data());
       if (uvozovka < konec && (uvozovka + 1 == konec || uvozovka[1] == oddelovac)) {
         // The common quoted field: nothing to take apart.
@@ -44,21 +46,25 @@ RozdelovacRadkuCsv::Radek RozdelovacRadkuCsv::rozdelit(QByteArrayView radek) {
       } else {
         std::string& zasobnik =
             pocet < mist ? m_zasobniky[static_cast<size_t>(pocet)] : m_zasobnikNavic;
-        konecPole = PoleVUvozovkach(q + 1, konec, oddelovac, pole, zasobnik, otevrena);
+        bool neuzavrena = false;
+        konecPole = PoleVUvozovkach(q + 1, konec, oddelovac, pole, zasobnik, neuzavrena);
+        otevrena = neuzavrena;
       }
       pole = BezMezer(pole);
+      zacatekTextu = pole.data();
+      konecTextu = pole.data() + pole.size();
     } else {
       otevrena = false;
       konecPole = KonecPole(p, konec, oddelovac, radek.data());
       // The blanks before the field were passed over already, unless the delimiter is one.
-      const char* const zacatek = std::min(q, konecPole);
-      const char* konecTextu = konecPole;
-      while (konecTextu > zacatek && mezera(konecTextu[-1])) --konecTextu;
-      pole = std::string_view(zacatek, static_cast<size_t>(konecTextu - zacatek));
+      zacatekTextu = std::min(q, konecPole);
+      konecTextu = konecPole;
+      while (konecTextu > zacatekTextu && mezera(konecTextu[-1])) --konecTextu;
     }
     if (pocet < mist)
-      hodnoty[pocet] = pole;
-    else if (!pole.empty())
+      hodnoty[pocet] =
+          std::string_view(zacatekTextu, static_cast<size_t>(konecTextu - zacatekTextu));
+    else if (konecTextu != zacatekTextu)
       posledniNeprazdne = pocet + 1;
     ++pocet;
     if (konecPole == konec) break;
