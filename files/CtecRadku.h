@@ -41,9 +41,13 @@ class CtecRadku {
         const char* zacatek = m_data.data() + m_zacatek;
         const char* konec = m_data.data() + m_konecDat;
         const char* p = zacatek + m_prohledano;
+        if (m_prohledano == 0) m_vysokeBity = 0;
         p = KonecRadku(p, konec);
         if (p < konec || (m_konecSouboru && p > zacatek)) {
           radek = QByteArrayView(zacatek, p - zacatek);
+#if !defined(__SSE2__)
+          m_radek = radek;
+#endif
           m_poCR = p < konec && *p == '\r';
           m_zacatek = (p - m_data.data()) + (p < konec ? 1 : 0);
           m_prohledano = 0;
@@ -61,6 +65,14 @@ class CtecRadku {
   }
 
   int cislo() const { return m_cislo; }
+  // Whether the last line has only ASCII bytes, seen while its end was looked for.
+  bool jenAscii() const {
+#if defined(__SSE2__)
+    return m_vysokeBity == 0;
+#else
+    return JenAscii(m_radek);
+#endif
+  }
   const FileError& chyba() const { return m_chyba; }
 
  private:
@@ -70,16 +82,21 @@ class CtecRadku {
   size_t kapacita() const { return m_data.size() - kPresah; }
 
   // The first CR or LF from `p`, or `konec`.
-  static const char* KonecRadku(const char* p, const char* konec) {
+  const char* KonecRadku(const char* p, const char* konec) {
 #if defined(__SSE2__)
-    // Both ends at once, sixteen bytes at a time; what lies past `konec` is no data.
+    // Both ends at once, sixteen bytes at a time, and the bytes' high bits with them; what
+    // lies past `konec` is no data.
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
     for (; p < konec; p += 16) {
       const __m128i bajty = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-      if (const unsigned konce = static_cast<unsigned>(_mm_movemask_epi8(
-              _mm_or_si128(_mm_cmpeq_epi8(bajty, lf), _mm_cmpeq_epi8(bajty, cr)))))
-        return std::min(p + std::countr_zero(konce), konec);
+      const unsigned konce = static_cast<unsigned>(
+          _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bajty, lf), _mm_cmpeq_epi8(bajty, cr))));
+      const char* const konecRadku =
+          konce ? std::min(p + std::countr_zero(konce), konec) : std::min(p + 16, konec);
+      m_vysokeBity |= static_cast<unsigned>(_mm_movemask_epi8(bajty)) &
+                      ((1u << static_cast<unsigned>(konecRadku - p)) - 1);
+      if (konce) return konecRadku;
     }
     return konec;
 #else
@@ -109,12 +126,38 @@ class CtecRadku {
     return Stav::Radek;
   }
 
+#if !defined(__SSE2__)
+  // Eight bytes at a time; the last eight are read as one word, over bytes already seen.
+  static bool JenAscii(QByteArrayView radek) {
+    const char* p = radek.data();
+    const size_t delka = static_cast<size_t>(radek.size());
+    const auto slovo = [p](size_t i) {
+      quint64 bajty;
+      std::memcpy(&bajty, p + i, 8);
+      return bajty;
+    };
+    quint64 vse = 0;
+    if (delka >= 8) {
+      for (size_t i = 0; i + 8 <= delka; i += 8) vse |= slovo(i);
+      vse |= slovo(delka - 8);
+    } else {
+      for (size_t i = 0; i < delka; ++i) vse |= static_cast<unsigned char>(p[i]);
+    }
+    return (vse & 0x8080808080808080ULL) == 0;
+  }
+#endif
+
   FileReader& m_soubor;
   std::vector<char> m_data;
   size_t m_zacatek = 0;
   size_t m_konecDat = 0;
   size_t m_prohledano = 0;  // bytes of the current line already searched for its end
   bool m_poCR = false;
+#if defined(__SSE2__)
+  unsigned m_vysokeBity = 0;  // of the bytes of the line searched so far
+#else
+  QByteArrayView m_radek;
+#endif
   bool m_konecSouboru = false;
   qint64 m_celkem = 0;
   int m_cislo = 0;

@@ -22,63 +22,9 @@ constexpr qsizetype kNejdelsiPoznamka = 200;
 
 enum class Kodovani { Utf8, Utf8SBom, Windows1250 };
 
-// What the file said of one pin of one module, or of the sequence interval. What every row
-// of the pin compares comes first, within two lines of the processor's cache.
-struct alignas(64) Zaznam {
-  int radek = 0;
-  int pin = 0;
-  size_t delkaPoznamek = 0;
-  // The bytes of its time and prefire, whole: a repeated ignition is known without reading
-  // it, and messages quote them.
-  std::string jakoVSouboru;
-  std::string predstihVSouboru;
-  // The distinct notes of its rows in file order, as bytes; no more are kept once they
-  // fill a note. The last of them again, beside the times: most rows repeat it.
-  std::string posledniPoznamka;
-  std::vector<std::string> poznamky;
-  CasCsv cas;
-};
-
-// What every row of the module looks up comes first, within one line of the cache.
-struct alignas(64) Modul {
-  std::array<qint16, PocetRadku> indexPinu;  // where pins 1..24 stand in zaznamy, or -1
-  std::vector<Zaznam> zaznamy;
-  std::string klic;                 // the module's text in the file, trimmed
-  std::optional<ChybaCteni> chyba;  // the first fault of its rows
-  int pocetOdpalu = 0;
-  qint64 prvni = -1;  // steps of 0.05 s
-  qint64 posledni = -1;
-};
-
-bool prazdnyRadek(QByteArrayView radek) {
-  for (const char c : radek)
-    if (c != ' ' && c != '\t' && c != ';' && c != ',' && c != '"') return false;
-  return true;
-}
-
-bool jenAscii(QByteArrayView radek) {
-  // Eight bytes at a time: this runs over every line. The last eight are read as one word,
-  // over bytes already seen rather than byte by byte.
-  const char* p = radek.data();
-  const size_t delka = static_cast<size_t>(radek.size());
-  const auto slovo = [p](size_t i) {
-    quint64 bajty;
-    std::memcpy(&bajty, p + i, 8);
-    return bajty;
-  };
-  quint64 vse = 0;
-  if (delka >= 8) {
-    for (size_t i = 0; i + 8 <= delka; i += 8) vse |= slovo(i);
-    vse |= slovo(delka - 8);
-  } else {
-    for (size_t i = 0; i < delka; ++i) vse |= static_cast<unsigned char>(p[i]);
-  }
-  return (vse & 0x8080808080808080ULL) == 0;
-}
-
 // Whether two fields are the same bytes. The fields of a script are short: a library call
 // would cost more than comparing them here.
-bool stejneBajty(std::string_view a, std::string_view b) {
+[[gnu::always_inline]] inline bool stejneBajty(std::string_view a, std::string_view b) {
   const size_t delka = a.size();
   if (delka != b.size()) return false;
   const auto slovo = [](const char* p) {
@@ -104,6 +50,77 @@ bool stejneBajty(std::string_view a, std::string_view b) {
     return true;
   }
   return std::memcmp(a.data(), b.data(), delka) == 0;
+}
+
+// The time, prefire and note of the last row of a pin that said nothing new. Most rows of a
+// long script say the same again and are known by these bytes alone; they are kept only
+// when all three fit.
+class OtiskRadku {
+ public:
+  bool stejny(std::string_view cas, std::string_view predstih, std::string_view poznamka) const {
+    if (!m_platny || cas.size() != m_delkaCasu || predstih.size() != m_delkaPredstihu ||
+        poznamka.size() != m_delkaPoznamky)
+      return false;
+    const char* p = m_bajty;
+    return stejneBajty(std::string_view(p, m_delkaCasu), cas) &&
+           stejneBajty(std::string_view(p + m_delkaCasu, m_delkaPredstihu), predstih) &&
+           stejneBajty(std::string_view(p + m_delkaCasu + m_delkaPredstihu, m_delkaPoznamky),
+                       poznamka);
+  }
+  void zapsat(std::string_view cas, std::string_view predstih, std::string_view poznamka) {
+    m_platny = cas.size() + predstih.size() + poznamka.size() <= sizeof m_bajty;
+    if (!m_platny) return;
+    m_delkaCasu = static_cast<quint8>(cas.size());
+    m_delkaPredstihu = static_cast<quint8>(predstih.size());
+    m_delkaPoznamky = static_cast<quint8>(poznamka.size());
+    char* p = m_bajty;
+    for (const std::string_view cast : {cas, predstih, poznamka}) {
+      if (!cast.empty()) std::memcpy(p, cast.data(), cast.size());
+      p += cast.size();
+    }
+  }
+
+ private:
+  bool m_platny = false;
+  quint8 m_delkaCasu = 0;
+  quint8 m_delkaPredstihu = 0;
+  quint8 m_delkaPoznamky = 0;
+  char m_bajty[56];
+};
+
+// What the file said of one pin of one module, or of the sequence interval. Every row of the
+// pin looks at its first line of the processor's cache, most rows at nothing else.
+struct alignas(64) Zaznam {
+  int radek = 0;
+  OtiskRadku otisk;
+  int pin = 0;
+  size_t delkaPoznamek = 0;
+  // The bytes of its time and prefire, whole: a repeated ignition is known without reading
+  // it, and messages quote them.
+  std::string jakoVSouboru;
+  std::string predstihVSouboru;
+  // The distinct notes of its rows in file order, as bytes; no more are kept once they
+  // fill a note. The last one stands apart: most rows repeat it, and most pins have no other.
+  std::string posledniPoznamka;
+  std::vector<std::string> dalsiPoznamky;  // those before the last
+  CasCsv cas;
+};
+
+// What every row of the module looks up comes first, within one line of the cache.
+struct alignas(64) Modul {
+  std::array<qint16, PocetRadku> indexPinu;  // where pins 1..24 stand in zaznamy, or -1
+  std::vector<Zaznam> zaznamy;
+  std::string klic;                 // the module's text in the file, trimmed
+  std::optional<ChybaCteni> chyba;  // the first fault of its rows
+  int pocetOdpalu = 0;
+  qint64 prvni = -1;  // steps of 0.05 s
+  qint64 posledni = -1;
+};
+
+bool prazdnyRadek(QByteArrayView radek) {
+  for (const char c : radek)
+    if (c != ' ' && c != '\t' && c != ';' && c != ',' && c != '"') return false;
+  return true;
 }
 
 // The number of one or two digits, or -1.
@@ -207,7 +224,8 @@ class RozborCsv {
                QStringLiteral("soubor je v kódování UTF-16, uložte jej jako CSV v UTF-8"));
         return Vysledek::Odmitnut;
       }
-      if (const auto vysledek = zkontrolovatKodovani(radek, ctec.cislo())) return *vysledek;
+      if (const auto vysledek = zkontrolovatKodovani(radek, ctec.cislo(), ctec.jenAscii()))
+        return *vysledek;
       if (m_d.chyba) continue;
 
       if (m_konecDat) continue;  // the rest is read only to settle its encoding
@@ -248,8 +266,8 @@ class RozborCsv {
   // A file that is not UTF-8 throughout is read again as Windows-1250. Until that is
   // settled, a refused line is not yet the verdict: its text may read otherwise. A file
   // that already showed UTF-8 text is UTF-8; a line that breaks it is the fault.
-  std::optional<Vysledek> zkontrolovatKodovani(QByteArrayView radek, int cislo) {
-    if (m_d.kodovani == Kodovani::Windows1250 || jenAscii(radek)) return std::nullopt;
+  std::optional<Vysledek> zkontrolovatKodovani(QByteArrayView radek, int cislo, bool ascii) {
+    if (m_d.kodovani == Kodovani::Windows1250 || ascii) return std::nullopt;
     if (radek.isValidUtf8()) {
       m_videnUtf8 = true;
       return std::nullopt;
@@ -464,8 +482,8 @@ class RozborCsv {
     return Rozdeleni::Chyba;
   }
 
+  // A field without the blanks around it.
   static bool jeKonec(std::string_view pole) {
-    pole = BezMezer(pole);
     return pole.size() == 3 && (pole[0] | 0x20) == 'e' && (pole[1] | 0x20) == 'n' &&
            (pole[2] | 0x20) == 'd';
   }
@@ -479,7 +497,7 @@ class RozborCsv {
         // A last line "end" may stand alone, without the header's fields.
         std::string prvni;
         if (m_d.chyba->kod == KodChybyCsv::MaloPoli &&
-            PoleRadkuCsv(radek, m_oddelovac).dalsi(prvni) && jeKonec(prvni)) {
+            PoleRadkuCsv(radek, m_oddelovac).dalsi(prvni) && jeKonec(BezMezer(prvni))) {
           m_d.chyba.reset();
           m_konecDat = true;
         }
@@ -521,10 +539,14 @@ class RozborCsv {
     }
     const std::string_view textPredstihu =
         m_sloupecPredstihu >= 0 ? pole(m_sloupecPredstihu) : std::string_view();
+    const std::string_view textPoznamky =
+        m_sloupecPoznamky >= 0 ? pole(m_sloupecPoznamky) : std::string_view();
+    // A long script names a chain's ignition many times in the same words.
+    if (zaznam && zaznam->otisk.stejny(textCasu, textPredstihu, textPoznamky)) return;
     if (zaznam && zaznam->radek > 0 && stejneBajty(zaznam->jakoVSouboru, textCasu) &&
         stejneBajty(zaznam->predstihVSouboru, textPredstihu)) {
-      // A long script names a chain's ignition many times in the same words.
       pridatPoznamku(*zaznam);
+      zaznam->otisk.zapsat(textCasu, textPredstihu, textPoznamky);
       return;
     }
     const CasCsv cas = casRadku(textCasu, textPredstihu, cislo);
@@ -552,6 +574,7 @@ class RozborCsv {
         return;
       }
       pridatPoznamku(*zaznam);
+      zaznam->otisk.zapsat(textCasu, textPredstihu, textPoznamky);
       return;
     }
     if (!zaznam) {
@@ -565,6 +588,7 @@ class RozborCsv {
     zaznam->jakoVSouboru = textCasu;
     zaznam->predstihVSouboru = textPredstihu;
     pridatPoznamku(*zaznam);
+    zaznam->otisk.zapsat(textCasu, textPredstihu, textPoznamky);
     if (modul && cas.druh == CasCsv::Druh::Cas) {
       ++modul->pocetOdpalu;
       if (modul->prvni < 0 || cas.kroky < modul->prvni) modul->prvni = cas.kroky;
@@ -634,10 +658,11 @@ class RozborCsv {
       return;
     const std::string_view text = pole(m_sloupecPoznamky);
     if (text.empty() || stejneBajty(zaznam.posledniPoznamka, text)) return;
-    for (const std::string& poznamka : zaznam.poznamky)
+    for (const std::string& poznamka : zaznam.dalsiPoznamky)
       if (stejneBajty(poznamka, text)) return;
+    if (!zaznam.posledniPoznamka.empty())
+      zaznam.dalsiPoznamky.push_back(std::move(zaznam.posledniPoznamka));
     zaznam.posledniPoznamka = text;
-    zaznam.poznamky.emplace_back(text);
     zaznam.delkaPoznamek += text.size() + 3;
   }
 
@@ -675,7 +700,8 @@ class RozborCsv {
 
 QString poznamka(const SkriptCsv::Data& data, const Zaznam& zaznam) {
   QStringList texty;
-  for (const std::string& text : zaznam.poznamky) texty.append(data.text(text));
+  for (const std::string& text : zaznam.dalsiPoznamky) texty.append(data.text(text));
+  if (!zaznam.posledniPoznamka.empty()) texty.append(data.text(zaznam.posledniPoznamka));
   QString vysledek = texty.join(QStringLiteral(" + "));
   if (vysledek.size() > kNejdelsiPoznamka) {
     qsizetype delka = kNejdelsiPoznamka - 1;

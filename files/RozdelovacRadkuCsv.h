@@ -7,8 +7,10 @@
 #include <vector>
 
 // Splits the rows of a table into fields as PoleRadkuCsv reads them, each without the blanks
-// around it. This runs for every row of a script: its state stays in registers and its
-// buffers from row to row.
+// around it. This runs for every row of a script. A row of 16 to 64 bytes whose fields have
+// no blanks around them and quotes only around a whole field, as exports write them, is
+// split from the positions of its delimiters, quotes and blanks found at once; any other
+// row field by field.
 class RozdelovacRadkuCsv {
  public:
   struct Radek {
@@ -27,9 +29,14 @@ class RozdelovacRadkuCsv {
   std::string_view pole(int i) const { return m_hodnoty[static_cast<size_t>(i)]; }
 
  private:
+  // The row split at once, or false when it is not such a row.
+  bool rozdelitNaraz(QByteArrayView radek, Radek& vysledek);
+  Radek rozdelitPoPolich(QByteArrayView radek);
+
   char m_oddelovac;
   int m_mist;
   std::vector<std::string_view> m_hodnoty;
   std::vector<std::string> m_zasobniky;  // where quoted fields are taken apart
   std::string m_zasobnikNavic;
+  bool m_naraz;  // the delimiter is not a blank or a quote, which rows split at once need
 };

@@ -47,11 +47,12 @@ QByteArrayList radky(const QByteArray& obsah) {
   return vysledek;
 }
 
+// Whether a line is plain ASCII is told with it.
 // Line ends anywhere: at the edges of what is searched at once, of a piece read, and of
 // the reader's block.
 TEST(CtecRadkuTest, EndsLinesAtCrLfCrAndLfWhereverTheyFall) {
   std::mt19937 nahoda(1312);
-  const char znaky[] = {'a', ';', '\r', '\n', '"'};
+  const char znaky[] = {'a', ';', '\r', '\n', '"', '\xC3'};
   for (int pokus = 0; pokus < 400; ++pokus) {
     const qsizetype delka = std::uniform_int_distribution<qsizetype>(0, 3000)(nahoda);
     // Lines of every length, with line ends now rare and now dense.
@@ -60,14 +61,16 @@ TEST(CtecRadkuTest, EndsLinesAtCrLfCrAndLfWhereverTheyFall) {
     for (qsizetype i = 0; i < delka; ++i)
       obsah += std::uniform_int_distribution<int>(0, hustota)(nahoda) == 0
                    ? znaky[std::uniform_int_distribution<int>(2, 3)(nahoda)]
-                   : znaky[std::uniform_int_distribution<int>(0, 4)(nahoda)];
+                   : znaky[std::uniform_int_distribution<int>(0, pokus % 3 ? 4 : 5)(nahoda)];
     PoKouscich soubor(obsah, pokus % 2 == 0, nahoda);
     CtecRadku ctec(soubor);
     QByteArrayList prectene;
     QByteArrayView radek;
     CtecRadku::Stav stav;
-    while ((stav = ctec.dalsi(radek)) == CtecRadku::Stav::Radek)
+    while ((stav = ctec.dalsi(radek)) == CtecRadku::Stav::Radek) {
       prectene.append(radek.toByteArray());
+      ASSERT_EQ(ctec.jenAscii(), !radek.contains('\xC3')) << radek.toByteArray().toStdString();
+    }
     ASSERT_EQ(stav, CtecRadku::Stav::Konec);
     ASSERT_EQ(prectene, radky(obsah)) << obsah.toStdString();
     ASSERT_EQ(ctec.cislo(), prectene.size());

@@ -81,4 +81,45 @@ TEST(RozdelovacRadkuCsvTest, AgreesWithTheFieldReaderOnRandomLines) {
   }
 }
 
+// Rows as exports write them, of fields with and without quotes, mostly as a row split at
+// once expects them and now and then not: every such row must split the same either way.
+TEST(RozdelovacRadkuCsvTest, AgreesWithTheFieldReaderOnRowsLikeExports) {
+  std::mt19937 nahoda(1213);
+  const char* const pole[] = {"0:11.25",
+                              "12",
+                              "",
+                              "\"75mm Red Peony\"",
+                              "\"\"",
+                              "SQ",
+                              "\" Peony \"",
+                              "\"a;b,c\"",
+                              "x\"",
+                              "\"x",
+                              " 7",
+                              "8\t",
+                              "\"say \"\"hi\"\"\"",
+                              "2.0s",
+                              "\"",
+                              "abcdefghijklmnopqrstuv"};
+  for (const char oddelovac : {';', ',', '\t'}) {
+    for (const int mist : {0, 4, 6}) {
+      RozdelovacRadkuCsv rozdelovac(oddelovac, mist);
+      for (int pokus = 0; pokus < 3000; ++pokus) {
+        QByteArray radek;
+        const int poli = std::uniform_int_distribution<int>(1, 9)(nahoda);
+        for (int i = 0; i < poli; ++i) {
+          if (i > 0) radek += oddelovac;
+          // Mostly fields a row split at once takes.
+          const size_t druh = std::uniform_int_distribution<size_t>(0, 40)(nahoda);
+          radek += pole[druh < std::size(pole) ? druh : druh % 5];
+        }
+        const auto kopie = std::make_unique<char[]>(static_cast<size_t>(radek.size()));
+        std::memcpy(kopie.get(), radek.constData(), static_cast<size_t>(radek.size()));
+        porovnat(rozdelovac, QByteArrayView(kopie.get(), radek.size()), oddelovac, mist);
+        if (HasFatalFailure()) return;
+      }
+    }
+  }
+}
+
 }  // namespace
