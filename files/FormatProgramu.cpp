@@ -36,23 +36,58 @@ std::optional<ChybaPolozky> ZkontrolovatPolozku(const Line& radek, int k, RadekO
   return std::nullopt;
 }
 
+namespace {
+
+// The value of a live firing number as QString::toInt reads it, or -1 when it has none. A
+// number as the program itself writes it, two digits, is read without the conversion.
+int HodnotaCisla(const QString& cislo) {
+  if (cislo.size() == 2) {
+    const char16_t desitky = cislo[0].unicode();
+    const char16_t jednotky = cislo[1].unicode();
+    if (desitky >= u'0' && desitky <= u'9' && jednotky >= u'0' && jednotky <= u'9')
+      return (desitky - u'0') * 10 + (jednotky - u'0');
+  }
+  bool platne = false;
+  const int hodnota = cislo.toInt(&platne);
+  return platne ? hodnota : -1;
+}
+
+// Appends `text` in the 8-bit code page, as QString::toLatin1 converts it.
+void PridatLatin1(QByteArray& cil, QStringView text) {
+  for (const QChar znak : text)
+    cil += znak.unicode() < 0x100 ? static_cast<char>(znak.unicode()) : '?';
+}
+
+}  // namespace
+
 const RadekOdpalu* RadekSCislem(const Odpaly& odpaly, int cislo) {
   const auto radek = std::find_if(odpaly.begin(), odpaly.end(), [cislo](const RadekOdpalu& r) {
-    bool platne = false;
-    return r.number.live.toInt(&platne) == cislo && platne;
+    return cislo >= 0 && HodnotaCisla(r.number.live) == cislo;
   });
   return radek == odpaly.end() ? nullptr : &*radek;
 }
 
 QByteArrayList RadkySouboruProgramu(const Odpaly& odpaly) {
+  // Each number's first row, found in one pass.
+  std::array<const RadekOdpalu*, PocetRadku> podleCisla{};
+  for (const RadekOdpalu& radek : odpaly) {
+    const int cislo = HodnotaCisla(radek.number.live);
+    if (cislo >= 0 && cislo < PocetRadku && !podleCisla[cislo]) podleCisla[cislo] = &radek;
+  }
   QByteArrayList radky;
-  for (int k = 0; k < PocetRadku; ++k) {
-    const RadekOdpalu* radek = RadekSCislem(odpaly, k);
+  radky.reserve(PocetRadku);
+  for (const RadekOdpalu* radek : podleCisla) {
     if (!radek) continue;
-    const QString& cas = radek->time.live;
-    const QString text = radek->number.live + kOddelovac + cas.mid(0, 2) + kOddelovac +
-                         cas.mid(2, 2) + kOddelovac + cas.mid(4, 2);
-    radky.append(text.toLatin1() + "\r\n");
+    const QStringView cas = radek->time.live;
+    QByteArray text;
+    text.reserve(radek->number.live.size() + 11);
+    PridatLatin1(text, radek->number.live);
+    for (int par = 0; par < 3; ++par) {
+      text += ':';
+      PridatLatin1(text, cas.mid(2 * par, 2));
+    }
+    text += "\r\n";
+    radky.append(text);
   }
   return radky;
 }
