@@ -52,10 +52,41 @@ int HodnotaCisla(const QString& cislo) {
   return platne ? hodnota : -1;
 }
 
-// Appends `text` in the 8-bit code page, as QString::toLatin1 converts it.
-void PridatLatin1(QByteArray& cil, QStringView text) {
+// Puts `text` at `cil` in the 8-bit code page, as QString::toLatin1 converts it, and gives
+// the position after it.
+char* VlozitLatin1(char* cil, QStringView text) {
   for (const QChar znak : text)
-    cil += znak.unicode() < 0x100 ? static_cast<char>(znak.unicode()) : '?';
+    *cil++ = znak.unicode() < 0x100 ? static_cast<char>(znak.unicode()) : '?';
+  return cil;
+}
+
+// For every firing number 0..24 the first row that carries it, or null, found in one pass.
+std::array<const RadekOdpalu*, PocetRadku> RadkyPodleCisel(const Odpaly& odpaly) {
+  std::array<const RadekOdpalu*, PocetRadku> podleCisla{};
+  for (const RadekOdpalu& radek : odpaly) {
+    const int cislo = HodnotaCisla(radek.number.live);
+    if (cislo >= 0 && cislo < PocetRadku && !podleCisla[cislo]) podleCisla[cislo] = &radek;
+  }
+  return podleCisla;
+}
+
+// The most bytes the line of `radek` takes: its number, three pairs of the time each after a
+// colon, the line end.
+qsizetype NejvyseDelkaRadku(const RadekOdpalu& radek) {
+  return radek.number.live.size() + 3 * 3 + 2;
+}
+
+// Puts the line of `radek` at `cil` and gives the position after it.
+char* VlozitRadek(char* cil, const RadekOdpalu& radek) {
+  const QStringView cas = radek.time.live;
+  cil = VlozitLatin1(cil, radek.number.live);
+  for (int par = 0; par < 3; ++par) {
+    *cil++ = ':';
+    cil = VlozitLatin1(cil, cas.mid(2 * par, 2));
+  }
+  *cil++ = '\r';
+  *cil++ = '\n';
+  return cil;
 }
 
 }  // namespace
@@ -68,26 +99,26 @@ const RadekOdpalu* RadekSCislem(const Odpaly& odpaly, int cislo) {
 }
 
 QByteArrayList RadkySouboruProgramu(const Odpaly& odpaly) {
-  // Each number's first row, found in one pass.
-  std::array<const RadekOdpalu*, PocetRadku> podleCisla{};
-  for (const RadekOdpalu& radek : odpaly) {
-    const int cislo = HodnotaCisla(radek.number.live);
-    if (cislo >= 0 && cislo < PocetRadku && !podleCisla[cislo]) podleCisla[cislo] = &radek;
-  }
   QByteArrayList radky;
   radky.reserve(PocetRadku);
-  for (const RadekOdpalu* radek : podleCisla) {
+  for (const RadekOdpalu* radek : RadkyPodleCisel(odpaly)) {
     if (!radek) continue;
-    const QStringView cas = radek->time.live;
-    QByteArray text;
-    text.reserve(radek->number.live.size() + 11);
-    PridatLatin1(text, radek->number.live);
-    for (int par = 0; par < 3; ++par) {
-      text += ':';
-      PridatLatin1(text, cas.mid(2 * par, 2));
-    }
-    text += "\r\n";
+    QByteArray text(NejvyseDelkaRadku(*radek), Qt::Uninitialized);
+    text.truncate(VlozitRadek(text.data(), *radek) - text.constData());
     radky.append(text);
   }
   return radky;
+}
+
+QByteArray ObsahSouboruProgramu(const Odpaly& odpaly) {
+  const std::array<const RadekOdpalu*, PocetRadku> podleCisla = RadkyPodleCisel(odpaly);
+  qsizetype delka = 0;
+  for (const RadekOdpalu* radek : podleCisla)
+    if (radek) delka += NejvyseDelkaRadku(*radek);
+  QByteArray obsah(delka, Qt::Uninitialized);
+  char* konec = obsah.data();
+  for (const RadekOdpalu* radek : podleCisla)
+    if (radek) konec = VlozitRadek(konec, *radek);
+  obsah.truncate(konec - obsah.constData());
+  return obsah;
 }

@@ -30,6 +30,7 @@ TEST(FormatProgramuTest, EachNumberHasItsFirstRowAsStoredAndAMissingOneIsLeftOut
       ocekavane.append(cislo + (k == 0 ? ":00:00:00\r\n" : ":--:--:--\r\n"));
   }
   EXPECT_EQ(RadkySouboruProgramu(odpaly), ocekavane);
+  EXPECT_EQ(ObsahSouboruProgramu(odpaly), ocekavane.join());
 }
 
 }  // namespace

@@ -90,8 +90,7 @@ std::optional<QString> VystupniSoubor::zapsat(const Odpaly& odpaly, const Poznam
 }
 
 std::optional<QString> VystupniSoubor::pripravit(const Odpaly& odpaly, const Poznamky& poznamky) {
-  const std::optional<ChybaZapisu> chyba =
-      ZapsatRadkyProgramu(*m_soubor, m_format, odpaly, poznamky);
+  const std::optional<ChybaZapisu> chyba = PripravitProgram(*m_soubor, m_format, odpaly, poznamky);
   if (!chyba) return std::nullopt;
   m_soubor.reset();
   return RadekChybyZapisu(*chyba, m_cesta);
