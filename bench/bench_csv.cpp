@@ -2,7 +2,10 @@
 // same bytes, with the heap's peak during each read. The table repeats the same 24 pins
 // at the same times, as a long show script names a chain many times, so it is accepted.
 // A show script for 100 modules of the same size: reading one module, and splitting it into
-// 100 program files as `dvx09 split` does, against the same plain reads.
+// 100 program files as `dvx09 split` does, against the same plain reads. The split is timed
+// on the disk of the temporary files and on the memory file system, each beside what the
+// file system itself takes to write, sync and rename the same 100 files, so that what is
+// the program's and what is the disk's can be told apart.
 #include "Prikazy.h"
 #include "RozdeleniSkriptu.h"
 #include "files/CteniCsv.h"
@@ -13,14 +16,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <optional>
 
 // Every allocation of the process goes through these, Qt's included, so the benchmark sees
 // how much the heap grew during one read.
@@ -192,37 +199,166 @@ void BM_CteniJednohoModulu(benchmark::State& state) {
       skript);
 }
 
-// `dvx09 split` of the show script: one read, 100 programs built and written as files.
-void BM_RozdeleniSkriptu(benchmark::State& state) {
-  QTemporaryDir slozka;
+// What `dvx09 split` runs with: the real file system, no serial ports, its lines kept.
+struct Nastroj {
   QtFileSystem soubory;
-  FixedProgramDirectory adresar(slozka.path());
+  FixedProgramDirectory adresar{QDir::tempPath()};
   QString vystup;
   QString chyby;
-  QTextStream proudVystupu(&vystup);
-  QTextStream proudChyb(&chyby);
+  QTextStream proudVystupu{&vystup};
+  QTextStream proudChyb{&chyby};
   struct ZadnePorty : SerialPortFactory {
     std::unique_ptr<SerialPort> create() override { return nullptr; }
   } porty;
   SystemSerialAdapters adaptery;
   ProstrediNastroje prostredi{soubory, adresar, porty, adaptery, proudVystupu, proudChyb};
+
+  // `dvx09 split SKRIPT -o SLOZKA`: whether all 100 modules were written.
+  bool rozdelit(const QString& skript, const QString& slozka) {
+    Argumenty a;
+    a.prikaz = Prikaz::Split;
+    a.soubory = QStringList{skript};
+    a.vystup = slozka;
+    vystup.clear();
+    return RozdelitSkript(a, prostredi) == KodUkonceni::Uspech && vystup.count('\n') == 100;
+  }
+};
+
+// Where the programs go: a folder on the disk of the temporary files (`naDisku`), or on the
+// memory file system of /dev/shm. Invalid, with the reason, where there is no such place.
+struct CilovaSlozka {
+  std::optional<QTemporaryDir> slozka;
+  QString chyba;
+  explicit CilovaSlozka(bool naDisku) {
+    if (naDisku) {
+      slozka.emplace();
+    } else {
+      const QStorageInfo pamet(QStringLiteral("/dev/shm"));
+      const QByteArray typ = pamet.fileSystemType();
+      if (!pamet.isValid() || (typ != "tmpfs" && typ != "ramfs")) {
+        chyba = QStringLiteral("no memory file system at /dev/shm");
+        return;
+      }
+      slozka.emplace(QStringLiteral("/dev/shm/bench_csv-XXXXXX"));
+    }
+    if (!slozka->isValid()) chyba = slozka->errorString();
+  }
+  QString moduly() const { return slozka->filePath(QStringLiteral("moduly")); }
+  // The file system, so the figures say whose they are.
+  QString popis() const {
+    return QString::fromLatin1(QStorageInfo(slozka->path()).fileSystemType()) +
+           QStringLiteral(" ") + slozka->path();
+  }
+};
+
+// Removes the programs of the previous run, and makes the removal durable, so that the next
+// run writes new files and does not pay for the removal. Not timed.
+void odstranitProgramy(benchmark::State& state, const QString& moduly) {
+  state.PauseTiming();
+  QDir slozka(moduly);
+  for (const QString& soubor : slozka.entryList(QDir::Files | QDir::Hidden))
+    QFile::remove(slozka.filePath(soubor));
+  const int handle = ::open(QFile::encodeName(moduly).constData(), O_RDONLY | O_DIRECTORY);
+  if (handle >= 0) {
+    ::syncfs(handle);
+    ::close(handle);
+  }
+  state.ResumeTiming();
+}
+
+// `dvx09 split` of the show script: one read, 100 programs built, written and made durable
+// as files, each replacing the file of the previous run as when an operator splits the show
+// again, or (`noveSoubory`) into a folder emptied before each run.
+void rozdelit(benchmark::State& state, bool naDisku, bool noveSoubory) {
+  const CilovaSlozka cil(naDisku);
+  if (!cil.chyba.isEmpty()) {
+    state.SkipWithError(cil.chyba.toUtf8().constData());
+    return;
+  }
+  Nastroj nastroj;
   merit(
       state,
       [&](const QString& cesta) {
-        Argumenty a;
-        a.prikaz = Prikaz::Split;
-        a.soubory = QStringList{cesta};
-        a.vystup = QDir(slozka.path()).filePath(QStringLiteral("moduly"));
-        vystup.clear();
-        if (RozdelitSkript(a, prostredi) != KodUkonceni::Uspech || vystup.count('\n') != 100)
-          state.SkipWithError("not split");
+        if (noveSoubory) odstranitProgramy(state, cil.moduly());
+        if (!nastroj.rozdelit(cesta, cil.moduly())) state.SkipWithError("not split");
       },
       skript);
+  state.SetLabel(cil.popis().toStdString());
 }
 
-// The split without the disk: one read and the programs of all 100 modules built. The files
-// themselves are each synced to the disk before they replace an older one, which the
-// benchmark above includes.
+void BM_RozdeleniSkriptu(benchmark::State& state) { rozdelit(state, true, false); }
+void BM_RozdeleniSkriptuDoPrazdneSlozky(benchmark::State& state) { rozdelit(state, true, true); }
+void BM_RozdeleniSkriptuVPameti(benchmark::State& state) { rozdelit(state, false, false); }
+
+// Baseline: what the file system itself takes for the same 100 files, without the program.
+// The files the split writes, the same names and bytes, each written to a new file beside
+// it with plain system calls, the whole file system synced once, each renamed over its
+// file, the folder synced: the least a durable replacement of all of them can cost.
+void prostyZapis(benchmark::State& state, bool naDisku, bool noveSoubory) {
+  const CilovaSlozka cil(naDisku);
+  if (!cil.chyba.isEmpty()) {
+    state.SkipWithError(cil.chyba.toUtf8().constData());
+    return;
+  }
+  // The files as the split writes them.
+  const Soubor skriptu(velikost(state), skript);
+  QTemporaryDir vzor;
+  const QString vzorModulu = vzor.filePath(QStringLiteral("moduly"));
+  if (!Nastroj().rozdelit(skriptu.cesta, vzorModulu)) {
+    state.SkipWithError("not split");
+    return;
+  }
+  struct Zapis {
+    QByteArray cil;
+    QByteArray novy;
+    QByteArray bajty;
+  };
+  std::vector<Zapis> zapisy;
+  qint64 bajty = 0;
+  const QDir slozkaVzoru(vzorModulu);
+  QDir().mkpath(cil.moduly());
+  for (const QString& jmeno : slozkaVzoru.entryList(QDir::Files)) {
+    QFile soubor(slozkaVzoru.filePath(jmeno));
+    if (!soubor.open(QIODevice::ReadOnly)) state.SkipWithError("cannot read a program");
+    const QByteArray cesta = QFile::encodeName(QDir(cil.moduly()).filePath(jmeno));
+    zapisy.push_back({cesta, cesta + ".novy", soubor.readAll()});
+    bajty += zapisy.back().bajty.size();
+  }
+  const QByteArray slozka = QFile::encodeName(cil.moduly());
+  std::vector<int> handles(zapisy.size(), -1);
+  for (auto _ : state) {
+    if (noveSoubory) odstranitProgramy(state, cil.moduly());
+    for (size_t i = 0; i < zapisy.size(); ++i) {
+      handles[i] =
+          ::open(zapisy[i].novy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (handles[i] < 0 || ::write(handles[i], zapisy[i].bajty.constData(),
+                                    zapisy[i].bajty.size()) != zapisy[i].bajty.size())
+        state.SkipWithError("cannot write");
+    }
+    if (::syncfs(handles[0]) != 0) state.SkipWithError("cannot sync");
+    for (size_t i = 0; i < zapisy.size(); ++i) {
+      if (::rename(zapisy[i].novy.constData(), zapisy[i].cil.constData()) != 0)
+        state.SkipWithError("cannot rename");
+      ::close(handles[i]);
+    }
+    const int handle = ::open(slozka.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0 || ::fsync(handle) != 0) state.SkipWithError("cannot sync the folder");
+    ::close(handle);
+  }
+  state.counters["files"] = static_cast<double>(zapisy.size());
+  state.counters["files_bytes"] = static_cast<double>(bajty);
+  state.SetLabel(cil.popis().toStdString());
+}
+
+void BM_ProstyZapisSouboruModulu(benchmark::State& state) { prostyZapis(state, true, false); }
+void BM_ProstyZapisSouboruModuluDoPrazdneSlozky(benchmark::State& state) {
+  prostyZapis(state, true, true);
+}
+void BM_ProstyZapisSouboruModuluVPameti(benchmark::State& state) {
+  prostyZapis(state, false, false);
+}
+
+// The split without the files: one read and the programs of all 100 modules built.
 void BM_SestaveniVsechModulu(benchmark::State& state) {
   merit(
       state,
@@ -258,6 +394,11 @@ BENCHMARK(BM_CteniJednohoModulu)->Arg(64)->Arg(1024)->Unit(benchmark::kMicroseco
 BENCHMARK(BM_ProsteCteniSkriptuPoRadcich)->Arg(64)->Arg(1024)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SestaveniVsechModulu)->Arg(1024)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RozdeleniSkriptu)->Arg(1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProstyZapisSouboruModulu)->Arg(1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RozdeleniSkriptuDoPrazdneSlozky)->Arg(1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProstyZapisSouboruModuluDoPrazdneSlozky)->Arg(1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RozdeleniSkriptuVPameti)->Arg(1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProstyZapisSouboruModuluVPameti)->Arg(1024)->Unit(benchmark::kMicrosecond);
 
 // 64 KiB and 1 MiB: the reader's peak must not grow with the file.
 BENCHMARK(BM_CteniTabulky)->Arg(64)->Arg(1024)->Unit(benchmark::kMicrosecond);

@@ -36,23 +36,89 @@ std::optional<ChybaPolozky> ZkontrolovatPolozku(const Line& radek, int k, RadekO
   return std::nullopt;
 }
 
+namespace {
+
+// The value of a live firing number as QString::toInt reads it, or -1 when it has none. A
+// number as the program itself writes it, two digits, is read without the conversion.
+int HodnotaCisla(const QString& cislo) {
+  if (cislo.size() == 2) {
+    const char16_t desitky = cislo[0].unicode();
+    const char16_t jednotky = cislo[1].unicode();
+    if (desitky >= u'0' && desitky <= u'9' && jednotky >= u'0' && jednotky <= u'9')
+      return (desitky - u'0') * 10 + (jednotky - u'0');
+  }
+  bool platne = false;
+  const int hodnota = cislo.toInt(&platne);
+  return platne ? hodnota : -1;
+}
+
+// Puts `text` at `cil` in the 8-bit code page, as QString::toLatin1 converts it, and gives
+// the position after it.
+char* VlozitLatin1(char* cil, QStringView text) {
+  for (const QChar znak : text)
+    *cil++ = znak.unicode() < 0x100 ? static_cast<char>(znak.unicode()) : '?';
+  return cil;
+}
+
+// For every firing number 0..24 the first row that carries it, or null, found in one pass.
+std::array<const RadekOdpalu*, PocetRadku> RadkyPodleCisel(const Odpaly& odpaly) {
+  std::array<const RadekOdpalu*, PocetRadku> podleCisla{};
+  for (const RadekOdpalu& radek : odpaly) {
+    const int cislo = HodnotaCisla(radek.number.live);
+    if (cislo >= 0 && cislo < PocetRadku && !podleCisla[cislo]) podleCisla[cislo] = &radek;
+  }
+  return podleCisla;
+}
+
+// The most bytes the line of `radek` takes: its number, three pairs of the time each after a
+// colon, the line end.
+qsizetype NejvyseDelkaRadku(const RadekOdpalu& radek) {
+  return radek.number.live.size() + 3 * 3 + 2;
+}
+
+// Puts the line of `radek` at `cil` and gives the position after it.
+char* VlozitRadek(char* cil, const RadekOdpalu& radek) {
+  const QStringView cas = radek.time.live;
+  cil = VlozitLatin1(cil, radek.number.live);
+  for (int par = 0; par < 3; ++par) {
+    *cil++ = ':';
+    cil = VlozitLatin1(cil, cas.mid(2 * par, 2));
+  }
+  *cil++ = '\r';
+  *cil++ = '\n';
+  return cil;
+}
+
+}  // namespace
+
 const RadekOdpalu* RadekSCislem(const Odpaly& odpaly, int cislo) {
   const auto radek = std::find_if(odpaly.begin(), odpaly.end(), [cislo](const RadekOdpalu& r) {
-    bool platne = false;
-    return r.number.live.toInt(&platne) == cislo && platne;
+    return cislo >= 0 && HodnotaCisla(r.number.live) == cislo;
   });
   return radek == odpaly.end() ? nullptr : &*radek;
 }
 
 QByteArrayList RadkySouboruProgramu(const Odpaly& odpaly) {
   QByteArrayList radky;
-  for (int k = 0; k < PocetRadku; ++k) {
-    const RadekOdpalu* radek = RadekSCislem(odpaly, k);
+  radky.reserve(PocetRadku);
+  for (const RadekOdpalu* radek : RadkyPodleCisel(odpaly)) {
     if (!radek) continue;
-    const QString& cas = radek->time.live;
-    const QString text = radek->number.live + kOddelovac + cas.mid(0, 2) + kOddelovac +
-                         cas.mid(2, 2) + kOddelovac + cas.mid(4, 2);
-    radky.append(text.toLatin1() + "\r\n");
+    QByteArray text(NejvyseDelkaRadku(*radek), Qt::Uninitialized);
+    text.truncate(VlozitRadek(text.data(), *radek) - text.constData());
+    radky.append(text);
   }
   return radky;
+}
+
+QByteArray ObsahSouboruProgramu(const Odpaly& odpaly) {
+  const std::array<const RadekOdpalu*, PocetRadku> podleCisla = RadkyPodleCisel(odpaly);
+  qsizetype delka = 0;
+  for (const RadekOdpalu* radek : podleCisla)
+    if (radek) delka += NejvyseDelkaRadku(*radek);
+  QByteArray obsah(delka, Qt::Uninitialized);
+  char* konec = obsah.data();
+  for (const RadekOdpalu* radek : podleCisla)
+    if (radek) konec = VlozitRadek(konec, *radek);
+  obsah.truncate(konec - obsah.constData());
+  return obsah;
 }

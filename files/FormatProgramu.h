@@ -36,3 +36,5 @@ const RadekOdpalu* RadekSCislem(const Odpaly& odpaly, int cislo);
 // The lines of the file for the live values of `odpaly`, each with its CR LF: for every
 // firing number 0..24 the first row that carries it. A number no row carries is skipped.
 QByteArrayList RadkySouboruProgramu(const Odpaly& odpaly);
+// The same lines as one block of bytes, the whole file.
+QByteArray ObsahSouboruProgramu(const Odpaly& odpaly);

@@ -16,19 +16,21 @@ std::optional<ChybaZapisu> ZapsatProgram(FileSystem& soubory, const QString& ces
 
 std::optional<ChybaZapisu> ZapsatProgram(FileWriter& soubor, FormatSouboru format,
                                          const Odpaly& odpaly, const Poznamky& poznamky) {
-  if (auto chyba = ZapsatRadkyProgramu(soubor, format, odpaly, poznamky)) return chyba;
-  FileError chyba;
-  if (!soubor.commit(chyba)) return ChybaZapisu{FazeZapisu::Zapis, chyba};
-  return std::nullopt;
-}
-
-std::optional<ChybaZapisu> ZapsatRadkyProgramu(FileWriter& soubor, FormatSouboru format,
-                                               const Odpaly& odpaly, const Poznamky& poznamky) {
   FileError chyba;
   const QByteArrayList radky = format == FormatSouboru::Csv ? RadkySouboruCsv(odpaly, poznamky)
                                                             : RadkySouboruProgramu(odpaly);
   for (const QByteArray& radek : radky)
     if (!soubor.write(radek, chyba)) return ChybaZapisu{FazeZapisu::Zapis, chyba};
+  if (!soubor.commit(chyba)) return ChybaZapisu{FazeZapisu::Zapis, chyba};
+  return std::nullopt;
+}
+
+std::optional<ChybaZapisu> PripravitProgram(FileWriter& soubor, FormatSouboru format,
+                                            const Odpaly& odpaly, const Poznamky& poznamky) {
+  FileError chyba;
+  const QByteArray obsah = format == FormatSouboru::Csv ? RadkySouboruCsv(odpaly, poznamky).join()
+                                                        : ObsahSouboruProgramu(odpaly);
+  if (!soubor.write(obsah, chyba)) return ChybaZapisu{FazeZapisu::Zapis, chyba};
   return std::nullopt;
 }
 

@@ -27,9 +27,10 @@ std::optional<ChybaZapisu> ZapsatProgram(FileSystem& soubory, const QString& ces
 // before the device is read.
 std::optional<ChybaZapisu> ZapsatProgram(FileWriter& soubor, FormatSouboru format,
                                          const Odpaly& odpaly, const Poznamky& poznamky);
-// Only the lines, the target not yet replaced: for several files committed as one set.
-std::optional<ChybaZapisu> ZapsatRadkyProgramu(FileWriter& soubor, FormatSouboru format,
-                                               const Odpaly& odpaly, const Poznamky& poznamky);
+// Only the content, the target not yet replaced: for several files committed as one set.
+// Written whole in one call, as the writer of a set holds it until the commit anyway.
+std::optional<ChybaZapisu> PripravitProgram(FileWriter& soubor, FormatSouboru format,
+                                            const Odpaly& odpaly, const Poznamky& poznamky);
 
 // What went wrong, as one sentence naming the file: the first line of the retry question,
 // and the whole story for a front end without message boxes.

@@ -164,137 +164,68 @@ bool syncFolderOf(const QString& path, FileError& error) {
 #endif
 }
 
+#ifdef Q_OS_UNIX
+// Gives a new file the owner and group of the file it replaces, where the system lets the
+// operator: root may give both, a member of the group the group. Otherwise it stays his own,
+// in his own group.
+void giveOwnerAndGroup(int handle, const struct stat& previous) {
+  if (::fchown(handle, previous.st_uid, previous.st_gid) == 0) return;
+  if (::fchown(handle, static_cast<uid_t>(-1), previous.st_gid) != 0) {
+    // not a member of the group: the file stays in the operator's own
+  }
+}
+#endif
+
+// Rewrites the target itself, for a target whose folder refuses a new file beside it or the
+// rename over it; should the new content not fit, the previous one goes back in its place.
+bool rewriteInPlace(const QString& path, const QByteArray& content, FileError& error) {
+  InPlaceFileWriter inPlace(path);
+  if (!inPlace.open()) return false;  // the refused rename is the reason to report
+  FileError ignored;
+  inPlace.write(content, ignored);
+  return inPlace.commit(error);
+}
+
 // Writes a temporary file beside the target and renames it over the target at the commit.
 // Unbuffered, so that every write reaches the system at once and a full disk or a file-size
 // limit fails that write: a buffer flushed only at the commit could fail there unnoticed and
 // the empty temporary file would still replace the previous file.
 class AtomicFileWriter : public FileWriter {
  public:
-  explicit AtomicFileWriter(const QString& path) : m_path(path) { m_file.emplace(path); }
-  ~AtomicFileWriter() override { dropStaged(); }
+  explicit AtomicFileWriter(const QString& path) : m_path(path), m_file(path) {}
   bool open(FileError& error) {
-    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-      error = errorOf(*m_file);
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+      error = errorOf(m_file);
       return false;
     }
-    keepOwnership(m_file->handle());
+    keepOwnership(m_file.handle());
     return true;
   }
   // Whether the temporary file could not be created (rather than the target being unfit).
-  bool temporaryFileRefused() const { return m_file->error() == QFileDevice::OpenError; }
+  bool temporaryFileRefused() const { return m_file.error() == QFileDevice::OpenError; }
 
   bool write(const QByteArray& bytes, FileError& error) override {
-    if (!writeAll(*m_file, bytes, error)) return false;
+    if (!writeAll(m_file, bytes, error)) return false;
     m_content.append(bytes);
     return true;
   }
   bool sync(FileError& error) override {
-    m_synced = syncToDisk(m_file->handle(), error);
+    m_synced = syncToDisk(m_file.handle(), error);
     return m_synced;
   }
   bool commit(FileError& error) override {
-#ifdef Q_OS_UNIX
-    if (m_stagedHandle >= 0) return renameStaged(error);
-#endif
-    if (!m_file) return false;  // staged for a set that failed, which reported why
     // The commit syncs too, but ignores what the sync reports.
     if (!m_synced && !sync(error)) return false;  // the destructor removes the file
-    if (m_file->commit())
-      return !m_syncsFolder || syncFolderOf(QFileInfo(m_path).canonicalFilePath(), error);
-    error = errorOf(*m_file);
-    if (m_file->error() != QFileDevice::RenameError) return false;
-    // The temporary file is gone by now.
-    return rewriteInPlace(error);
-  }
-
-  // For a set of files committed together, whose folders are synced once after all of them.
-  QString folderSyncedLater() {
-    m_syncsFolder = false;
-    // Where the rename lands: the folder of the file a link points to, or of a new file.
-    const QFileInfo target(m_path);
-    return target.exists() ? QFileInfo(target.canonicalFilePath()).absolutePath()
-                           : QFileInfo(target.absolutePath()).canonicalFilePath();
-  }
-
-#ifdef Q_OS_UNIX
-  // A set of files is synced once for all of them, since every sync of a single file waits
-  // for the disk on its own. The save file syncs at its commit, so a file of the set is
-  // staged instead: written again to a temporary file of its own beside the target, with the
-  // target's permissions, owner and group, to be renamed over it once the set is durable.
-  // Only a new file or a regular file that is no link is staged; any other keeps the way of
-  // a single save.
-  bool stagesTogether() const { struct stat target { };
-    if (::lstat(QFile::encodeName(m_path).constData(), &target) != 0) return errno == ENOENT;
-    return S_ISREG(target.st_mode);
-  }
-  bool stage(FileError& error) {
-    const QFileInfo target(m_path);
-    QString staged;
-    for (int attempt = 0; m_stagedHandle < 0 && attempt < 100; ++attempt) {
-      staged = QStringLiteral("%1/.%2.%3")
-                   .arg(target.absolutePath(), target.fileName(),
-                        QString::number(QRandomGenerator::global()->generate(), 36));
-      m_stagedHandle = ::open(QFile::encodeName(staged).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (m_stagedHandle < 0 && errno != EEXIST) break;
-    }
-    if (m_stagedHandle < 0) return failedWith(errno, QFileDevice::OpenError, error);
-    m_staged = staged;
-    struct stat previous {};
-    if (::stat(QFile::encodeName(m_path).constData(), &previous) == 0) {
-      keepOwnership(m_stagedHandle);
-      ::fchmod(m_stagedHandle, previous.st_mode & 07777);
-    }
-    for (qsizetype done = 0; done < m_content.size();) {
-      const ssize_t written =
-          ::write(m_stagedHandle, m_content.constData() + done, m_content.size() - done);
-      if (written < 0 && errno == EINTR) continue;
-      if (written < 0) return failedWith(errno, QFileDevice::WriteError, error);
-      done += written;
-    }
-    m_file.reset();  // its own temporary file is not needed any more
-    return true;
-  }
-  int stagedHandle() const { return m_stagedHandle; }
-#endif
-  void dropStaged() {
-#ifdef Q_OS_UNIX
-    if (m_stagedHandle >= 0) ::close(m_stagedHandle);
-    if (!m_staged.isEmpty()) ::unlink(QFile::encodeName(m_staged).constData());
-#endif
-    m_stagedHandle = -1;
-    m_staged.clear();
+    if (m_file.commit()) return syncFolderOf(QFileInfo(m_path).canonicalFilePath(), error);
+    error = errorOf(m_file);
+    if (m_file.error() != QFileDevice::RenameError) return false;
+    // A sticky folder (such as /tmp) lets nobody but its owner replace another user's file,
+    // which he may still be allowed to write: then it is written like one in a folder that
+    // refuses new files. The temporary file is gone by now.
+    return rewriteInPlace(m_path, m_content, error);
   }
 
  private:
-  // A sticky folder (such as /tmp) lets nobody but its owner replace another user's file,
-  // which he may still be allowed to write: then it is written like one in a folder that
-  // refuses new files.
-  bool rewriteInPlace(FileError& error) {
-    InPlaceFileWriter inPlace(m_path);
-    if (!inPlace.open()) return false;  // the refused rename is the reason to report
-    FileError ignored;
-    inPlace.write(m_content, ignored);
-    return inPlace.commit(error);
-  }
-
-#ifdef Q_OS_UNIX
-  static bool failedWith(int code, QFileDevice::FileError kind, FileError& error) {
-    error = FileError{static_cast<int>(kind), qt_error_string(code)};
-    return false;
-  }
-  bool renameStaged(FileError& error) {
-    const bool renamed = ::rename(QFile::encodeName(m_staged).constData(),
-                                  QFile::encodeName(m_path).constData()) == 0;
-    const int reason = errno;
-    if (renamed) m_staged.clear();
-    dropStaged();
-    if (renamed) return true;
-    failedWith(reason, QFileDevice::RenameError, error);
-    return (reason == EPERM || reason == EACCES) && rewriteInPlace(error);
-  }
-#endif
-
   // The new file is the operator's, in his own group; it gets the previous file's owner
   // and group where the system lets him (root may give both, a member of the group the
   // group), so saving a file shared through its group keeps it shared.
@@ -303,23 +234,125 @@ class AtomicFileWriter : public FileWriter {
     struct stat previous {};
     if (::stat(QFile::encodeName(m_path).constData(), &previous) != 0 || !S_ISREG(previous.st_mode))
       return;
-    if (::fchown(handle, previous.st_uid, previous.st_gid) == 0) return;
-    if (::fchown(handle, static_cast<uid_t>(-1), previous.st_gid) != 0) {
-      // not a member of the group: the file stays in the operator's own
-    }
+    giveOwnerAndGroup(handle, previous);
 #else
     Q_UNUSED(handle);
 #endif
   }
 
   QString m_path;
-  std::optional<QSaveFile> m_file;  // gone once the content is staged
-  QByteArray m_content;             // for a rewrite in place or a staged file
+  QSaveFile m_file;
+  QByteArray m_content;  // for a rewrite in place
   bool m_synced = false;
-  bool m_syncsFolder = true;
-  QString m_staged;  // the staged temporary file, until it is renamed or dropped
-  int m_stagedHandle = -1;
 };
+
+#ifdef Q_OS_UNIX
+// One file of a set committed together, written to a temporary file of its own beside the
+// target and renamed over it once every file of the set is on the disk. The temporary file
+// is made when the writer is opened, so a folder that refuses it is known before any work;
+// the content is held and written whole at the commit, where a full disk or the file-size
+// limit fails the set before any target is replaced.
+class StagedFileWriter : public FileWriter {
+ public:
+  explicit StagedFileWriter(const QString& path)
+      : m_path(path), m_target(QFile::encodeName(path)) {}
+  ~StagedFileWriter() override { drop(); }
+
+  // Makes the temporary file, with the permissions, owner and group of `previous`, the
+  // target as it is now, or those of a new file when there is none. False when the folder
+  // refuses it.
+  bool open(const struct stat* previous) {
+    const QFileInfo target(m_path);  // no look at the disk: the names only
+    const QByteArray prefix =
+        QFile::encodeName(target.path()) + "/." + QFile::encodeName(target.fileName()) + '.';
+    for (int attempt = 0; m_handle < 0 && attempt < 100; ++attempt) {
+      const QByteArray name =
+          prefix + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+      m_handle = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (m_handle >= 0) m_staged = name;
+      if (m_handle < 0 && errno != EEXIST) return false;
+    }
+    if (m_handle < 0) return false;
+    struct stat made {};
+    if (::fstat(m_handle, &made) != 0) return false;
+    m_disk = made.st_dev;
+    if (!previous) return true;
+    if (made.st_uid != previous->st_uid || made.st_gid != previous->st_gid)
+      giveOwnerAndGroup(m_handle, *previous);
+    // After the owner: a change of owner clears the set-id bits.
+    if ((made.st_mode & 07777) != (previous->st_mode & 07777))
+      ::fchmod(m_handle, previous->st_mode & 07777);
+    return true;
+  }
+
+  bool write(const QByteArray& bytes, FileError&) override {
+    m_content.append(bytes);
+    return true;
+  }
+  bool sync(FileError& error) override {
+    m_synced = writeContent(error) && syncToDisk(m_handle, error);
+    return m_synced;
+  }
+  // Alone, as any atomic save: synced, renamed, its folder synced.
+  bool commit(FileError& error) override {
+    if (m_handle < 0) return false;  // dropped with a set that failed, which reported why
+    if (!m_synced && !sync(error)) return false;  // the destructor removes the file
+    return replaceTarget(error) && syncFolderOf(m_path, error);
+  }
+
+  // The held content into the temporary file, once, not yet synced.
+  bool writeContent(FileError& error) {
+    if (m_written) return true;
+    for (qsizetype done = 0; done < m_content.size();) {
+      const ssize_t written =
+          ::write(m_handle, m_content.constData() + done, m_content.size() - done);
+      if (written < 0 && errno == EINTR) continue;
+      if (written < 0) return failedWith(errno, QFileDevice::WriteError, error);
+      done += written;
+    }
+    m_written = true;
+    return true;
+  }
+  // Renames the synced temporary file over the target; where a sticky folder refuses to
+  // replace another user's file, the target is rewritten in place as a single save does.
+  bool replaceTarget(FileError& error) {
+    const bool renamed = ::rename(m_staged.constData(), m_target.constData()) == 0;
+    const int reason = errno;
+    if (renamed) m_staged.clear();
+    drop();
+    if (renamed) return true;
+    failedWith(reason, QFileDevice::RenameError, error);
+    return (reason == EPERM || reason == EACCES) && rewriteInPlace(m_path, m_content, error);
+  }
+  // Closes and removes the temporary file; a later commit is refused.
+  void drop() {
+    if (m_handle >= 0) ::close(m_handle);
+    m_handle = -1;
+    if (!m_staged.isEmpty()) ::unlink(m_staged.constData());
+    m_staged.clear();
+  }
+
+  int handle() const { return m_handle; }
+  dev_t disk() const { return m_disk; }
+  // The folder the rename changes, as named: the target is no link.
+  QString folder() const { return QFileInfo(m_path).path(); }
+
+ private:
+  static bool failedWith(int code, QFileDevice::FileError kind, FileError& error) {
+    error = FileError{static_cast<int>(kind), qt_error_string(code)};
+    return false;
+  }
+
+  QString m_path;
+  QByteArray m_target;  // the path in the system's encoding
+  QByteArray m_staged;  // the temporary file, until it is renamed or removed
+  int m_handle = -1;
+  dev_t m_disk = 0;
+  QByteArray m_content;
+  bool m_written = false;
+  bool m_synced = false;
+};
+#endif
 
 // Writes into a target that is not a regular file: a device, a FIFO, the pipe or terminal
 // of /dev/stdout. Such a target cannot be replaced (a device node replaced by a file would
@@ -385,40 +418,44 @@ std::optional<size_t> FileSystem::commitAll(const std::vector<FileWriter*>& writ
 
 std::optional<size_t> QtFileSystem::commitAll(const std::vector<FileWriter*>& writers,
                                               FileError& error) {
-  std::map<QString, size_t> folders;  // each with the first writer into it
-  const auto failed = [&writers](size_t writer) {
-    for (FileWriter* each : writers)
-      if (auto* atomic = dynamic_cast<AtomicFileWriter*>(each)) atomic->dropStaged();
+#ifdef Q_OS_UNIX
+  std::vector<StagedFileWriter*> staged;
+  for (FileWriter* writer : writers) staged.push_back(dynamic_cast<StagedFileWriter*>(writer));
+  const auto failed = [&staged](size_t writer) {
+    for (StagedFileWriter* each : staged)
+      if (each) each->drop();
     return writer;
   };
-#ifdef Q_OS_LINUX
+  // Nothing is replaced before every file of the set is on the disk.
   std::map<dev_t, size_t> disks;  // each with the first file staged on it
-#endif
   for (size_t i = 0; i < writers.size(); ++i) {
-    auto* atomic = dynamic_cast<AtomicFileWriter*>(writers[i]);
-    if (atomic) folders.emplace(atomic->folderSyncedLater(), i);
-#ifdef Q_OS_LINUX
-    if (atomic && atomic->stagesTogether()) {
-      if (!atomic->stage(error)) return failed(i);
-      struct stat staged {};
-      if (::fstat(atomic->stagedHandle(), &staged) == 0) disks.emplace(staged.st_dev, i);
+    if (!staged[i]) {
+      if (!writers[i]->sync(error)) return failed(i);
       continue;
     }
+#ifdef Q_OS_LINUX
+    if (!staged[i]->writeContent(error)) return failed(i);
+    disks.emplace(staged[i]->disk(), i);
+#else
+    if (!staged[i]->sync(error)) return failed(i);
 #endif
-    if (!writers[i]->sync(error)) return failed(i);
   }
 #ifdef Q_OS_LINUX
-  // Nothing is renamed before every staged file is on the disk; a sync of the whole file
-  // system reports what failed to reach it since the file was opened.
+  // A sync of the whole file system reports what failed to reach it since the file was opened.
   for (const auto& [disk, first] : disks)
-    if (::syncfs(static_cast<AtomicFileWriter*>(writers[first])->stagedHandle()) != 0) {
+    if (::syncfs(staged[first]->handle()) != 0) {
       error = FileError{static_cast<int>(QFileDevice::WriteError), qt_error_string(errno)};
       return failed(first);
     }
 #endif
+  std::map<QString, size_t> folders;  // each with the first file renamed into it
   std::optional<size_t> failedAt;
-  for (size_t i = 0; i < writers.size() && !failedAt; ++i)
-    if (!writers[i]->commit(error)) failedAt = failed(i);
+  for (size_t i = 0; i < writers.size() && !failedAt; ++i) {
+    if (staged[i] ? !staged[i]->replaceTarget(error) : !writers[i]->commit(error))
+      failedAt = failed(i);
+    else if (staged[i])
+      folders.emplace(staged[i]->folder(), i);
+  }
   // The files replaced before a failure are made to stay replaced too.
   for (const auto& [folder, first] : folders) {
     FileError folderError;
@@ -428,6 +465,9 @@ std::optional<size_t> QtFileSystem::commitAll(const std::vector<FileWriter*>& wr
     }
   }
   return failedAt;
+#else
+  return FileSystem::commitAll(writers, error);
+#endif
 }
 
 bool QtFileSystem::exists(const QString& path) { return QFileInfo::exists(path); }
@@ -452,6 +492,23 @@ std::unique_ptr<FileWriter> QtFileSystem::openForWriting(const QString& path, Fi
     if (inPlace->open()) return inPlace;
   }
   return nullptr;  // the reason the temporary file was refused is the one to report
+}
+
+std::unique_ptr<FileWriter> QtFileSystem::openForWritingInASet(const QString& path,
+                                                               FileError& error) {
+#ifdef Q_OS_UNIX
+  const QByteArray name = QFile::encodeName(path);
+  struct stat target {};
+  const bool exists = ::lstat(name.constData(), &target) == 0;
+  // A file the operator may not write is not replaced either, as in a single save.
+  if (exists ? S_ISREG(target.st_mode) && ::access(name.constData(), W_OK) == 0 : errno == ENOENT) {
+    auto staged = std::make_unique<StagedFileWriter>(path);
+    if (staged->open(exists ? &target : nullptr)) return staged;
+  }
+#endif
+  // A link, a device, a file the operator may not write, a folder that refuses a new file:
+  // as a single save, which reports or gets round each.
+  return openForWriting(path, error);
 }
 
 void FailWritesPastTheFileSizeLimit() {

@@ -56,6 +56,11 @@ class FileSystem {
   virtual bool exists(const QString& path) = 0;
   virtual std::unique_ptr<FileReader> openForReading(const QString& path, FileError& error) = 0;
   virtual std::unique_ptr<FileWriter> openForWriting(const QString& path, FileError& error) = 0;
+  // Opens a file to be committed with others by `commitAll`. A file system that writes the
+  // files of a set as any other opens it as any other.
+  virtual std::unique_ptr<FileWriter> openForWritingInASet(const QString& path, FileError& error) {
+    return openForWriting(path, error);
+  }
   // Commits several writers as one set: every file is synced before the first target is
   // replaced, so a failed sync replaces none of them. Returns the index of the writer that
   // failed, with `error`, or nothing.
@@ -74,9 +79,15 @@ class QtFileSystem : public FileSystem {
   bool exists(const QString& path) override;
   std::unique_ptr<FileReader> openForReading(const QString& path, FileError& error) override;
   std::unique_ptr<FileWriter> openForWriting(const QString& path, FileError& error) override;
-  // Where the platform can, writes each new or regular target to a temporary file of its
-  // own and syncs the whole file system once, so that the files are not each waited for in
-  // turn; then renames them and syncs their folders. Any other target is saved on its own.
+  // Where the platform can, a new target or a regular file that is no link gets a temporary
+  // file of its own beside it at once (so a folder that refuses it is known before anything
+  // is written), with the previous file's permissions, owner and group; what is written is
+  // held and written whole at the commit. Any other target is opened as for a single save.
+  std::unique_ptr<FileWriter> openForWritingInASet(const QString& path, FileError& error) override;
+  // Writes every file of the set opened by `openForWritingInASet` and syncs the whole file
+  // system once, so that the files are not each waited for in turn; then renames them and
+  // syncs each of their folders once. Any other writer is synced on its own before the
+  // first rename and committed in its turn.
   std::optional<size_t> commitAll(const std::vector<FileWriter*>& writers,
                                   FileError& error) override;
 };

@@ -46,3 +46,9 @@ std::unique_ptr<FileWriter> StandardStreamFileSystem::openForWriting(const QStri
   if (!writer->open(error)) return nullptr;
   return writer;
 }
+
+std::unique_ptr<FileWriter> StandardStreamFileSystem::openForWritingInASet(const QString& path,
+                                                                           FileError& error) {
+  if (path == StandardStreamName) return openForWriting(path, error);
+  return m_files.openForWritingInASet(path, error);
+}

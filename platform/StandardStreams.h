@@ -12,6 +12,7 @@ class StandardStreamFileSystem : public FileSystem {
   // Standard output is written straight through as the bytes come: it cannot be replaced
   // as a whole, and what a failed write left there is for the caller to report.
   std::unique_ptr<FileWriter> openForWriting(const QString& path, FileError& error) override;
+  std::unique_ptr<FileWriter> openForWritingInASet(const QString& path, FileError& error) override;
   std::optional<size_t> commitAll(const std::vector<FileWriter*>& writers,
                                   FileError& error) override {
     return m_files.commitAll(writers, error);

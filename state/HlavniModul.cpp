@@ -7,7 +7,15 @@ constexpr std::array<const char*, PocetPolozekKonfigurace> kVychoziKonfigurace =
     "1", "9600", "3", "8", "1", "2", "1", "1", "200", "1", "1", "1", "0"};
 }  // namespace
 
-QString CisloOdpalu(int i) { return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')); }
+QString CisloOdpalu(int i) {
+  // Without the formatting of arg(): a table is filled with these for every program read.
+  if (i >= 0 && i < 100) {
+    const QChar cislice[2] = {QLatin1Char(static_cast<char>('0' + i / 10)),
+                              QLatin1Char(static_cast<char>('0' + i % 10))};
+    return QString(cislice, 2);
+  }
+  return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+}
 
 void NastavitVychoziOdpaly(Odpaly& odpaly) {
   for (int i = 0; i < PocetRadku; ++i) {

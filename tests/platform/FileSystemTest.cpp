@@ -96,9 +96,14 @@ TEST_F(FileSystemTest, CommitReplacesTheFile) {
 
 TEST_F(FileSystemTest, CommitAllReplacesEveryFileOrNone) {
   QStringList paths;
-  for (const char* name : {"a.d09", "b.d09", "c.d09"}) {
+  for (const char* name : {"a.d09", "b.d09", "c.d09"})
     paths.append(QDir(dir.path()).filePath(QString::fromLatin1(name)));
-    QFile file(paths.last());
+  // A link in the set is saved as a single save saves it: the file it points to is replaced.
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("linked")));
+  const QString linked = QDir(dir.path()).filePath(QStringLiteral("linked/b.d09"));
+  ASSERT_TRUE(QFile::link(linked, paths[1]));
+  for (const QString& path : {paths[0], linked, paths[2]}) {
+    QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("old");
   }
@@ -109,7 +114,7 @@ TEST_F(FileSystemTest, CommitAllReplacesEveryFileOrNone) {
     std::vector<FileWriter*> all;
     FileError error;
     for (const QString& path : paths) {
-      writers.push_back(files.openForWriting(path, error));
+      writers.push_back(files.openForWritingInASet(path, error));
       EXPECT_TRUE(writers.back() && writers.back()->write(content, error));
       all.push_back(writers.back().get());
     }
@@ -151,6 +156,9 @@ TEST_F(FileSystemTest, CommitAllReplacesEveryFileOrNone) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
             QStringList({QStringLiteral("a.d09"), QStringLiteral("b.d09"), QStringLiteral("c.d09"),
                          QStringLiteral("d.d09"), QStringLiteral("single.d09")}));
+  EXPECT_TRUE(QFileInfo(paths[1]).isSymLink());
+  EXPECT_EQ(QDir(QFileInfo(linked).path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("b.d09")});
 }
 
 // The real adapter against real resources: a full disk, a file-size limit, a folder the
@@ -202,9 +210,10 @@ QByteArray saveInASet(const QString& path, const QByteArray& content) {
   QtFileSystem fs;
   FileError error;
   const auto failed = [&error](const char* where) { return failure(where, error); };
-  auto writer = fs.openForWriting(path, error);
+  auto writer = fs.openForWritingInASet(path, error);
   if (!writer) return failed("open");
-  if (!writer->write(content, error)) return failed("write");
+  for (qsizetype at = 0; at < content.size(); at += 13)
+    if (!writer->write(content.mid(at, 13), error)) return failed("write");
   if (fs.commitAll({writer.get()}, error)) return failed("commit");
   return "saved";
 }
@@ -232,9 +241,12 @@ TEST(RealFileSystem, FileSizeLimitFailsTheSaveAndKeepsThePreviousFile) {
   const QString path = dir.filePath(QStringLiteral("old.d09"));
   const QByteArray before(200, 'o');
   putFile(path, before);
-  // 100 bytes take the first lines and stop the eighth in the middle.
-  const auto outcome = runWithFileSizeLimit(100, [&path] { return save(path, programContent()); });
-  expectRefusedAndUntouched(outcome, dir.path(), path, before, {QStringLiteral("old.d09")});
+  for (const auto saving : {save, saveInASet}) {
+    SCOPED_TRACE(saving == save ? "alone" : "in a set");
+    // 100 bytes take the first lines and stop the eighth in the middle.
+    const auto outcome = runWithFileSizeLimit(100, [&] { return saving(path, programContent()); });
+    expectRefusedAndUntouched(outcome, dir.path(), path, before, {QStringLiteral("old.d09")});
+  }
 }
 
 TEST(RealFileSystem, FullDiskFailsTheSaveAndKeepsThePreviousFile) {
@@ -247,14 +259,17 @@ TEST(RealFileSystem, FullDiskFailsTheSaveAndKeepsThePreviousFile) {
   ASSERT_TRUE(disk.fill(QStringLiteral("filler"), error)) << error.toStdString();
   const QStringList entriesBefore = entries(disk.path());
 
-  const std::optional<QByteArray> outcome = save(path, programContent());
-  expectRefusedAndUntouched(outcome, disk.path(), path, before, entriesBefore);
-  EXPECT_TRUE(outcome->contains("No space left on device")) << outcome->toStdString();
+  for (const auto saving : {save, saveInASet}) {
+    SCOPED_TRACE(saving == save ? "alone" : "in a set");
+    const std::optional<QByteArray> outcome = saving(path, programContent());
+    expectRefusedAndUntouched(outcome, disk.path(), path, before, entriesBefore);
+    EXPECT_TRUE(outcome->contains("No space left on device")) << outcome->toStdString();
+  }
 }
 
-// A set of files is written again beside its targets when it is committed, so a disk that
-// had room for the files' writes can still fill up at the commit: the set fails then and
-// leaves every previous file and no temporary file.
+// A set holds what is written until it is committed, so a disk that fills up fails the
+// commit: the third file finds no room, and every previous file stays, with no temporary
+// file left.
 TEST(RealFileSystem, FullDiskAtTheCommitOfASetKeepsEveryPreviousFile) {
   SmallTmpfs disk;
   if (!disk.mounted()) GTEST_SKIP() << disk.skipReason().toStdString();
@@ -265,7 +280,7 @@ TEST(RealFileSystem, FullDiskAtTheCommitOfASetKeepsEveryPreviousFile) {
   }
   const QByteArray content(8192, 'n');
   const QString room = disk.filePath(QStringLiteral("room"));
-  putFile(room, content.repeated(paths.size()));
+  putFile(room, content.repeated(2));
   QString fillError;
   ASSERT_TRUE(disk.fill(QStringLiteral("filler"), fillError)) << fillError.toStdString();
   ASSERT_TRUE(QFile::remove(room));
@@ -276,57 +291,65 @@ TEST(RealFileSystem, FullDiskAtTheCommitOfASetKeepsEveryPreviousFile) {
   std::vector<std::unique_ptr<FileWriter>> writers;
   std::vector<FileWriter*> all;
   for (const QString& path : paths) {
-    writers.push_back(fs.openForWriting(path, error));
+    writers.push_back(fs.openForWritingInASet(path, error));
     ASSERT_TRUE(writers.back()) << error.description.toStdString();
     ASSERT_TRUE(writers.back()->write(content, error)) << error.description.toStdString();
     all.push_back(writers.back().get());
   }
-  EXPECT_EQ(fs.commitAll(all, error), std::optional<size_t>(0));
+  EXPECT_EQ(fs.commitAll(all, error), std::optional<size_t>(2));
   EXPECT_TRUE(error.description.contains(QStringLiteral("No space left on device")))
       << error.description.toStdString();
   for (const QString& path : paths) EXPECT_EQ(contentOf(path), "old") << path.toStdString();
   EXPECT_EQ(entries(disk.path()), entriesBefore) << "a stray file was left";
+  // A writer of the failed set does not replace its file later either.
+  EXPECT_FALSE(all[0]->commit(error));
+  EXPECT_EQ(contentOf(paths[0]), "old");
 }
 
 // The operator may write the file but not the folder it is in: no temporary file can be
-// made beside it, so the file itself is rewritten. A file he may not write either is
-// refused when it is opened, as before.
+// made beside it, so the file itself is rewritten. A file he may not write is refused when
+// it is opened, even where the folder would let him replace it.
 TEST(RealFileSystem, ReadOnlyFolderSavesOverAWritableFileOnly) {
   struct Case {
     const char* name;
+    mode_t folderMode;
     mode_t fileMode;
     bool saves;
   };
-  const Case cases[] = {{"writable file", 0666, true}, {"read-only file", 0444, false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("old.d09"));
-    // Longer than the new content, so a rewrite in place must also cut the file short.
-    const QByteArray before(1000, 'o');
-    putFile(path, before);
-    setMode(path, c.fileMode);
-    setMode(dir.path(), 0555);
-    std::optional<QByteArray> outcome;
-    {
-      UnprivilegedUser unprivileged;
-      if (!unprivileged.active()) {
-        setMode(dir.path(), 0755);
-        GTEST_SKIP() << unprivileged.skipReason().toStdString();
+  const Case cases[] = {{"writable file", 0555, 0666, true},
+                        {"read-only file", 0555, 0444, false},
+                        {"read-only file in a writable folder", 0777, 0444, false}};
+  for (const Case& c : cases)
+    for (const auto saving : {save, saveInASet}) {
+      SCOPED_TRACE(c.name);
+      SCOPED_TRACE(saving == save ? "alone" : "in a set");
+      QTemporaryDir dir;
+      const QString path = dir.filePath(QStringLiteral("old.d09"));
+      // Longer than the new content, so a rewrite in place must also cut the file short.
+      const QByteArray before(1000, 'o');
+      putFile(path, before);
+      setMode(path, c.fileMode);
+      setMode(dir.path(), c.folderMode);
+      std::optional<QByteArray> outcome;
+      {
+        UnprivilegedUser unprivileged;
+        if (!unprivileged.active()) {
+          setMode(dir.path(), 0755);
+          GTEST_SKIP() << unprivileged.skipReason().toStdString();
+        }
+        outcome = saving(path, programContent());
       }
-      outcome = save(path, programContent());
+      setMode(dir.path(), 0755);
+      if (c.saves) {
+        EXPECT_EQ(outcome->toStdString(), "saved");
+        EXPECT_EQ(contentOf(path), programContent().toStdString());
+      } else {
+        EXPECT_TRUE(outcome->startsWith("open failed")) << outcome->toStdString();
+        EXPECT_FALSE(outcome->contains("failed: 0 "));
+        EXPECT_EQ(contentOf(path), before.toStdString());
+      }
+      EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("old.d09")});
     }
-    setMode(dir.path(), 0755);
-    if (c.saves) {
-      EXPECT_EQ(outcome->toStdString(), "saved");
-      EXPECT_EQ(contentOf(path), programContent().toStdString());
-    } else {
-      EXPECT_TRUE(outcome->startsWith("open failed")) << outcome->toStdString();
-      EXPECT_FALSE(outcome->contains("failed: 0 "));
-      EXPECT_EQ(contentOf(path), before.toStdString());
-    }
-    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("old.d09")});
-  }
 }
 
 // Rewritten in place on a full disk, a longer file fails and gets its old bytes back into
@@ -392,13 +415,15 @@ TEST(RealFileSystem, DeviceNodeAndFifoAreWrittenStraightThrough) {
   const int reading = ::open(nameOf(fifo).constData(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reading, 0);
 
-  EXPECT_EQ(save(node, programContent()).toStdString(), "saved");
-  EXPECT_EQ(save(fifo, programContent()).toStdString(), "saved");
+  for (const auto saving : {save, saveInASet}) {
+    EXPECT_EQ(saving(node, programContent()).toStdString(), "saved");
+    EXPECT_EQ(saving(fifo, programContent()).toStdString(), "saved");
+  }
 
   QByteArray received(4096, '\0');
   const ssize_t count = ::read(reading, received.data(), received.size());
   ::close(reading);
-  EXPECT_EQ(received.left(std::max<ssize_t>(count, 0)), programContent());
+  EXPECT_EQ(received.left(std::max<ssize_t>(count, 0)), programContent().repeated(2));
   struct stat info {};
   ASSERT_EQ(::stat(nameOf(node).constData(), &info), 0);
   EXPECT_TRUE(S_ISCHR(info.st_mode));

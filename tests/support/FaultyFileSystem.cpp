@@ -52,3 +52,14 @@ std::unique_ptr<FileWriter> FaultyFileSystem::openForWriting(const QString& path
   if (!real) return nullptr;
   return std::make_unique<FaultyWriter>(std::move(real), *this);
 }
+
+std::unique_ptr<FileWriter> FaultyFileSystem::openForWritingInASet(const QString& path,
+                                                                   FileError& error) {
+  if (failOpenForWriting) {
+    error = injected;
+    return nullptr;
+  }
+  auto real = m_real.openForWritingInASet(path, error);
+  if (!real) return nullptr;
+  return std::make_unique<FaultyWriter>(std::move(real), *this);
+}

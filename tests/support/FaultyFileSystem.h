@@ -19,6 +19,7 @@ class FaultyFileSystem : public FileSystem {
   bool exists(const QString& path) override { return m_real.exists(path); }
   std::unique_ptr<FileReader> openForReading(const QString& path, FileError& error) override;
   std::unique_ptr<FileWriter> openForWriting(const QString& path, FileError& error) override;
+  std::unique_ptr<FileWriter> openForWritingInASet(const QString& path, FileError& error) override;
 
  private:
   QtFileSystem m_real;

@@ -100,7 +100,7 @@ int RozdelitSkript(const Argumenty& a, ProstrediNastroje& p) {
   // module is written.
   const FormatSouboru format = a.csv ? FormatSouboru::Csv : FormatSouboru::D09;
   for (ProgramModulu& program : programy)
-    if (const auto chyba = program.soubor.otevrit(p.soubory, program.cesta, format)) {
+    if (const auto chyba = program.soubor.otevritDoSady(p.soubory, program.cesta, format)) {
       Nahlasit(p, *chyba);
       return KodUkonceni::ChybaSouboru;
     }

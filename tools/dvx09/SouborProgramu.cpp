@@ -62,10 +62,22 @@ NacteniSouboru NacistSouborProgramu(FileSystem& soubory, const QString& cesta, F
 
 std::optional<QString> VystupniSoubor::otevrit(FileSystem& soubory, const QString& cesta,
                                                FormatSouboru format) {
+  FileError chyba;
+  return prevzit(soubory.openForWriting(cesta, chyba), cesta, format, chyba);
+}
+
+std::optional<QString> VystupniSoubor::otevritDoSady(FileSystem& soubory, const QString& cesta,
+                                                     FormatSouboru format) {
+  FileError chyba;
+  return prevzit(soubory.openForWritingInASet(cesta, chyba), cesta, format, chyba);
+}
+
+std::optional<QString> VystupniSoubor::prevzit(std::unique_ptr<FileWriter> soubor,
+                                               const QString& cesta, FormatSouboru format,
+                                               const FileError& chyba) {
   m_cesta = cesta;
   m_format = format;
-  FileError chyba;
-  m_soubor = soubory.openForWriting(cesta, chyba);
+  m_soubor = std::move(soubor);
   if (m_soubor) return std::nullopt;
   return RadekChybyZapisu(ChybaZapisu{FazeZapisu::Vytvareni, chyba}, cesta);
 }
@@ -78,8 +90,7 @@ std::optional<QString> VystupniSoubor::zapsat(const Odpaly& odpaly, const Poznam
 }
 
 std::optional<QString> VystupniSoubor::pripravit(const Odpaly& odpaly, const Poznamky& poznamky) {
-  const std::optional<ChybaZapisu> chyba =
-      ZapsatRadkyProgramu(*m_soubor, m_format, odpaly, poznamky);
+  const std::optional<ChybaZapisu> chyba = PripravitProgram(*m_soubor, m_format, odpaly, poznamky);
   if (!chyba) return std::nullopt;
   m_soubor.reset();
   return RadekChybyZapisu(*chyba, m_cesta);

@@ -42,6 +42,9 @@ class VystupniSoubor {
  public:
   // Nothing, or the failure line.
   std::optional<QString> otevrit(FileSystem& soubory, const QString& cesta, FormatSouboru format);
+  // The same for one file of several that `ZapsatVsechny` replaces together.
+  std::optional<QString> otevritDoSady(FileSystem& soubory, const QString& cesta,
+                                       FormatSouboru format);
   // Writes the live program, a table with the notes of `poznamky`, and replaces the older
   // file with it.
   std::optional<QString> zapsat(const Odpaly& odpaly, const Poznamky& poznamky);
@@ -53,6 +56,10 @@ class VystupniSoubor {
                                               const std::vector<VystupniSoubor*>& vystupy);
 
  private:
+  // Takes the opened file, or reports why it could not be opened.
+  std::optional<QString> prevzit(std::unique_ptr<FileWriter> soubor, const QString& cesta,
+                                 FormatSouboru format, const FileError& chyba);
+
   QString m_cesta;
   FormatSouboru m_format = FormatSouboru::D09;
   std::unique_ptr<FileWriter> m_soubor;
