@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <optional>
 
 // Every allocation of the process goes through these, Qt's included, so the benchmark sees
@@ -35,6 +36,7 @@ extern "C" {
 void* __libc_malloc(size_t);
 void* __libc_calloc(size_t, size_t);
 void* __libc_realloc(void*, size_t);
+void* __libc_memalign(size_t, size_t);
 void __libc_free(void*);
 }
 
@@ -71,6 +73,17 @@ void* realloc(void* old, size_t n) {
 void free(void* p) {
   if (p) g_live -= static_cast<long long>(malloc_usable_size(p));
   __libc_free(p);
+}
+// What the aligned operator new and its kind ask for.
+void* aligned_alloc(size_t alignment, size_t n) {
+  void* p = __libc_memalign(alignment, n);
+  counted(p, 1);
+  return p;
+}
+void* memalign(size_t alignment, size_t n) { return aligned_alloc(alignment, n); }
+int posix_memalign(void** p, size_t alignment, size_t n) {
+  *p = aligned_alloc(alignment, n);
+  return *p || n == 0 ? 0 : ENOMEM;
 }
 }
 
