@@ -57,9 +57,11 @@ TEST_F(OknoZkouskyTest, PolozkaNaKonciNabidkyDVX09) {
   EXPECT_EQ(okno.MenuZkouskaProgramu()->text(), QStringLiteral("Zkouška programu ..."));
   EXPECT_EQ(okno.MenuZkouskaProgramu()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
   // No other entry of the window has the same key.
-  for (QAction* a : okno.findChildren<QAction*>())
-    if (a != okno.MenuZkouskaProgramu())
+  for (QAction* a : okno.findChildren<QAction*>()) {
+    if (a != okno.MenuZkouskaProgramu()) {
       EXPECT_NE(a->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    }
+  }
 }
 
 TEST_F(OknoZkouskyTest, HodinyStavyAKlavesyNaKterekolivOvladaci) {
