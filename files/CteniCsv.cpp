@@ -108,8 +108,11 @@ struct alignas(64) Zaznam {
 
 // What every row of the module looks up comes first, within one line of the cache.
 struct alignas(64) Modul {
-  std::array<qint16, PocetRadku> indexPinu;  // where pins 1..24 stand in zaznamy, or -1
-  std::vector<Zaznam> zaznamy;
+  std::array<qint8, PocetRadku> indexPinu;  // where pins 1..24 stand in zaznamy, or -1
+  std::vector<Zaznam> zaznamy;              // of pins 1..24
+  // Pins the device does not have, as another controller's module may: a fault of this
+  // module's program, yet counted in its list. Any number of them is found at once.
+  std::unordered_map<int, Zaznam> ciziPiny;
   std::string klic;                 // the module's text in the file, trimmed
   std::optional<ChybaCteni> chyba;  // the first fault of its rows
   int pocetOdpalu = 0;
@@ -581,7 +584,7 @@ class RozborCsv {
       // A pin this device does not have: a fault only of this module's program.
       selhatModulu(*modul, KodChybyCsv::NezmameCislo, cislo, neznameCislo(textCisla));
       if (m_d.chyba) return;
-      zaznam = &novyZaznam(*modul, *pin);
+      zaznam = &novyCiziPin(*modul, *pin);
     }
     zaznam->radek = cislo;
     zaznam->cas = cas;
@@ -623,7 +626,6 @@ class RozborCsv {
       Modul& modul = m_d.moduly.emplace_back();
       modul.klic = nazev;
       modul.indexPinu.fill(-1);
-      modul.zaznamy.reserve(PocetRadku - 1);
     }
     if (podleCisla) *podleCisla = m_posledniModul;
     return m_d.moduly[m_posledniModul];
@@ -633,20 +635,21 @@ class RozborCsv {
   // which the caller records apart once.
   Zaznam* najitZaznam(Modul& modul, int pin) {
     if (pin < PocetRadku) {
-      qint16& index = modul.indexPinu[pin];
+      qint8& index = modul.indexPinu[pin];
       if (index < 0) {
-        index = static_cast<qint16>(modul.zaznamy.size());
-        novyZaznam(modul, pin);
+        // A module with a second pin most likely has them all.
+        if (modul.zaznamy.size() == 1) modul.zaznamy.reserve(PocetRadku - 1);
+        index = static_cast<qint8>(modul.zaznamy.size());
+        modul.zaznamy.emplace_back().pin = pin;
       }
-      return &modul.zaznamy[index];
+      return &modul.zaznamy[static_cast<size_t>(index)];
     }
-    for (Zaznam& zaznam : modul.zaznamy)
-      if (zaznam.pin == pin) return &zaznam;
-    return nullptr;
+    const auto misto = modul.ciziPiny.find(pin);
+    return misto == modul.ciziPiny.end() ? nullptr : &misto->second;
   }
 
-  static Zaznam& novyZaznam(Modul& modul, int pin) {
-    Zaznam& zaznam = modul.zaznamy.emplace_back();
+  static Zaznam& novyCiziPin(Modul& modul, int pin) {
+    Zaznam& zaznam = modul.ciziPiny[pin];
     zaznam.pin = pin;
     return zaznam;
   }

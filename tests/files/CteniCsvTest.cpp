@@ -491,6 +491,31 @@ TEST_F(SkriptVicModuluTest, PinOutsideTheDeviceRefusesOnlyItsModule) {
             QStringLiteral("neznámé číslo odpalu \"30\" (dovoleno je 1 až 24 nebo SQ)"));
 }
 
+// A module of another controller may name more pins than any device has: tens of thousands
+// of them once crashed the reader and took it seconds.
+TEST(SkriptCsvTest, ManyPinsOutsideTheDeviceAreFoundAtOnce) {
+  QByteArray obsah = "Module;Pin;Time\r\n2;1;0:01.00\r\n";
+  for (int pin = 25; pin < 40025; ++pin) obsah += "1;" + QByteArray::number(pin) + ";1\r\n";
+  obsah += "1;1;1\r\n1;25;1\r\n1;1;2\r\n";
+  MemoryFileSystem soubory;
+  soubory.files.insert(QStringLiteral("s.csv"), obsah);
+  const SkriptCsv skript = PrecistSkriptCsv(soubory, QStringLiteral("s.csv"));
+  ASSERT_FALSE(skript.chyba());
+  ASSERT_EQ(skript.moduly().size(), 2u);
+  EXPECT_EQ(skript.moduly()[1].pocetOdpalu, 40001);
+  Odpaly odpaly;
+  NastavitVychoziOdpaly(odpaly);
+  std::vector<ZaokrouhlenyCas> zaokrouhlene;
+  Poznamky poznamky;
+  const auto chyba = skript.sestavit(1, odpaly, zaokrouhlene, poznamky);
+  ASSERT_TRUE(chyba);
+  EXPECT_EQ(chyba->radek, 3);
+  EXPECT_EQ(chyba->duvod,
+            QStringLiteral("neznámé číslo odpalu \"25\" (dovoleno je 1 až 24 nebo SQ)"));
+  ASSERT_FALSE(skript.sestavit(0, odpaly, zaokrouhlene, poznamky));
+  EXPECT_EQ(odpaly[1].time.staging, QStringLiteral("000100"));
+}
+
 TEST_F(SkriptVicModuluTest, FrontEndsChooseOrCancel) {
   const QString cesta = QStringLiteral(DVX_TEST_DATA "/ohnostroj_vice_modulu.csv");
   std::vector<QString> nabidnute;
