@@ -472,6 +472,36 @@ std::optional<size_t> QtFileSystem::commitAll(const std::vector<FileWriter*>& wr
 
 bool QtFileSystem::exists(const QString& path) { return QFileInfo::exists(path); }
 
+bool QtFileSystem::createFolder(const QString& path, FileError& error) {
+  if (QDir().mkpath(path)) return true;
+#ifdef Q_OS_UNIX
+  // Qt does not say why; the first folder on the way that is not there and cannot be made
+  // does.
+  QString folder;
+  for (const QString& part :
+       QDir(path).absolutePath().split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+    folder += QLatin1Char('/') + part;
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat info {};
+    int reason = 0;
+    if (::stat(name.constData(), &info) == 0)
+      reason = S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+    else if (errno != ENOENT)
+      reason = errno;
+    else if (::mkdir(name.constData(), 0777) != 0 && errno != EEXIST)
+      reason = errno;
+    if (reason) {
+      error = FileError{static_cast<int>(QFileDevice::OpenError), qt_error_string(reason)};
+      return false;
+    }
+  }
+  return true;  // made by someone else meanwhile
+#else
+  error = FileError{static_cast<int>(QFileDevice::OpenError), QString()};
+  return false;
+#endif
+}
+
 std::unique_ptr<FileReader> QtFileSystem::openForReading(const QString& path, FileError& error) {
   auto reader = std::make_unique<QtFileReader>(path);
   if (!reader->open(error)) return nullptr;

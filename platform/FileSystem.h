@@ -56,6 +56,9 @@ class FileSystem {
   virtual bool exists(const QString& path) = 0;
   virtual std::unique_ptr<FileReader> openForReading(const QString& path, FileError& error) = 0;
   virtual std::unique_ptr<FileWriter> openForWriting(const QString& path, FileError& error) = 0;
+  // Makes the folder `path` with any folders above it that are missing. False with the
+  // reason when one cannot be made.
+  virtual bool createFolder(const QString& path, FileError& error) = 0;
   // Opens a file to be committed with others by `commitAll`. A file system that writes the
   // files of a set as any other opens it as any other.
   virtual std::unique_ptr<FileWriter> openForWritingInASet(const QString& path, FileError& error) {
@@ -79,6 +82,7 @@ class QtFileSystem : public FileSystem {
   bool exists(const QString& path) override;
   std::unique_ptr<FileReader> openForReading(const QString& path, FileError& error) override;
   std::unique_ptr<FileWriter> openForWriting(const QString& path, FileError& error) override;
+  bool createFolder(const QString& path, FileError& error) override;
   // Where the platform can, a new target or a regular file that is no link gets a temporary
   // file of its own beside it at once (so a folder that refuses it is known before anything
   // is written), with the previous file's permissions, owner and group; what is written is

@@ -13,6 +13,9 @@ class StandardStreamFileSystem : public FileSystem {
   // as a whole, and what a failed write left there is for the caller to report.
   std::unique_ptr<FileWriter> openForWriting(const QString& path, FileError& error) override;
   std::unique_ptr<FileWriter> openForWritingInASet(const QString& path, FileError& error) override;
+  bool createFolder(const QString& path, FileError& error) override {
+    return m_files.createFolder(path, error);
+  }
   std::optional<size_t> commitAll(const std::vector<FileWriter*>& writers,
                                   FileError& error) override {
     return m_files.commitAll(writers, error);

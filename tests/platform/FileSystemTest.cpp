@@ -58,6 +58,31 @@ TEST_F(FileSystemTest, LongLineKeepsOnlyItsHeadButCountsItsLength) {
   EXPECT_EQ(line->length, 100000);
 }
 
+// A folder is made with the folders above it, or the system says why it cannot be.
+TEST_F(FileSystemTest, CreateFolderMakesTheWholePathOrSaysWhy) {
+  FileError error;
+  const QString nested = QDir(dir.path()).filePath(QStringLiteral("a/b/c"));
+  ASSERT_TRUE(fs.createFolder(nested, error));
+  EXPECT_TRUE(QFileInfo(nested).isDir());
+  EXPECT_TRUE(fs.createFolder(nested, error));  // already there
+
+  const QString underAFile = write("x") + QStringLiteral("/sub");
+  EXPECT_FALSE(fs.createFolder(underAFile, error));
+  EXPECT_EQ(error.description, qt_error_string(ENOTDIR));
+
+  const QString readOnly = QDir(dir.path()).filePath(QStringLiteral("ro"));
+  ASSERT_TRUE(QDir().mkpath(readOnly));
+  ASSERT_EQ(::chmod(QFile::encodeName(readOnly).constData(), 0555), 0);
+  {
+    UnprivilegedUser unprivileged;
+    if (unprivileged.active()) {
+      EXPECT_FALSE(fs.createFolder(readOnly + QStringLiteral("/new/deeper"), error));
+      EXPECT_EQ(error.description, qt_error_string(EACCES));
+    }
+  }
+  ::chmod(QFile::encodeName(readOnly).constData(), 0755);
+}
+
 TEST_F(FileSystemTest, MissingFileReportsThePlatformsError) {
   FileError error;
   EXPECT_FALSE(fs.openForReading(QDir(dir.path()).filePath(QStringLiteral("none")), error));

@@ -17,6 +17,9 @@ class FaultyFileSystem : public FileSystem {
   int syncsSeen = 0;
 
   bool exists(const QString& path) override { return m_real.exists(path); }
+  bool createFolder(const QString& path, FileError& error) override {
+    return m_real.createFolder(path, error);
+  }
   std::unique_ptr<FileReader> openForReading(const QString& path, FileError& error) override;
   std::unique_ptr<FileWriter> openForWriting(const QString& path, FileError& error) override;
   std::unique_ptr<FileWriter> openForWritingInASet(const QString& path, FileError& error) override;

@@ -14,6 +14,8 @@ class MemoryFileSystem : public FileSystem {
   FileError injected{5, QStringLiteral("Chyba vstupu/výstupu")};
 
   bool exists(const QString& path) override { return files.contains(path); }
+  // Files are known by their whole paths: every folder is there.
+  bool createFolder(const QString&, FileError&) override { return true; }
   std::unique_ptr<FileReader> openForReading(const QString& path, FileError& error) override;
   std::unique_ptr<FileWriter> openForWriting(const QString& path, FileError& error) override;
 };

@@ -1085,6 +1085,16 @@ TEST_F(Dvx09Test, SplitWritesEveryModulesProgramOrNone) {
   EXPECT_TRUE(obsah(QDir(tabulky).filePath(QStringLiteral("modul-a_b.csv")))
                   .contains("24;00:04.00;Mine\r\n"));
 
+  // A folder that cannot be made: the system says why.
+  const QString podSouborem = skript + QStringLiteral("/moduly");
+  const Beh bezSlozky =
+      spustit({QStringLiteral("split"), skript, QStringLiteral("-o"), podSouborem});
+  EXPECT_EQ(bezSlozky.kod, 2);
+  EXPECT_EQ(bezSlozky.chyby, QStringLiteral("dvx09: Složku \"") + podSouborem +
+                                 QStringLiteral("\" se nepodařilo vytvořit, programy modulů nebyly "
+                                                "zapsány. Hlášení systému: \"") +
+                                 qt_error_string(ENOTDIR) + QStringLiteral("\"\n"));
+
   // A pin this device does not have: no module is written.
   zapsatSkript(kSkript + "0:05.00,1,30,0:05.00,0,Mine\r\n");
   const QString zadne = cesta(QStringLiteral("zadne"));

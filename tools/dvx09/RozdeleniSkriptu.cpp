@@ -2,6 +2,7 @@
 
 #include "Prikazy.h"
 #include "SouborProgramu.h"
+#include "Vypis.h"
 #include "files/CteniCsv.h"
 #include "files/FormatProgramu.h"
 #include "files/ProgramNaDisku.h"
@@ -91,9 +92,13 @@ int RozdelitSkript(const Argumenty& a, ProstrediNastroje& p) {
     return KodUkonceni::ChybaSouboru;
   }
 
-  if (!QDir().mkpath(a.vystup)) {
-    Nahlasit(p, QStringLiteral("Složku ") + VUvozovkach(a.vystup) +
-                    QStringLiteral(" se nepodařilo vytvořit, programy modulů nebyly zapsány."));
+  if (FileError chyba; !p.soubory.createFolder(a.vystup, chyba)) {
+    const QString coSeStalo = QStringLiteral("Složku ") + VUvozovkach(a.vystup) +
+                              QStringLiteral(
+                                  " se nepodařilo vytvořit, programy modulů nebyly "
+                                  "zapsány.");
+    Nahlasit(
+        p, chyba.description.isEmpty() ? coSeStalo : SelhaniSystemu(coSeStalo, chyba.description));
     return KodUkonceni::ChybaSouboru;
   }
   // All files are opened first: a file that cannot be made stops the command before any
