@@ -85,11 +85,8 @@ class StavUvozovek {
 bool KonciVUvozovkach(QByteArrayView radek, char oddelovac);
 
 // The first `oddelovac` from `p` on, or `konec`. Fields are short: eight bytes at a time
-// beat both a byte loop and a library search here. Given where the line begins, the last
-// bytes of a line of eight or more are read as one word with the bytes before them, never
-// past its end.
-inline const char* KonecPole(const char* p, const char* konec, char oddelovac,
-                             const char* zacatekRadku = nullptr) {
+// beat both a byte loop and a library search here.
+inline const char* KonecPole(const char* p, const char* konec, char oddelovac) {
   static_assert(std::endian::native == std::endian::little);
   constexpr quint64 kJednicky = 0x0101010101010101ULL;
   const quint64 vzor = kJednicky * static_cast<unsigned char>(oddelovac);
@@ -101,15 +98,6 @@ inline const char* KonecPole(const char* p, const char* konec, char oddelovac,
     const quint64 shody = (x - kJednicky) & ~x & 0x8080808080808080ULL;
     if (shody) return p + std::countr_zero(shody) / 8;
     p += 8;
-  }
-  if (p < konec && zacatekRadku && konec - zacatekRadku >= 8) {
-    quint64 slovo;
-    std::memcpy(&slovo, konec - 8, 8);
-    const quint64 x = slovo ^ vzor;
-    // Exactly the equal bytes: a borrow from a byte before `p` must not mark one after it.
-    constexpr quint64 kSedm = 0x7F7F7F7F7F7F7F7FULL;
-    const quint64 shody = ~(((x & kSedm) + kSedm) | x | kSedm) >> (8 * (8 - (konec - p)));
-    return shody ? p + std::countr_zero(shody) / 8 : konec;
   }
   while (p < konec && *p != oddelovac) ++p;
   return p;

@@ -10,7 +10,7 @@
 // around it. This runs for every row of a script. A row of 16 to 64 bytes whose fields have
 // no blanks around them and quotes only around a whole field, as exports write them, is
 // split from the positions of its delimiters, quotes and blanks found at once; any other
-// row field by field.
+// row field by field, as the field reader reads it.
 class RozdelovacRadkuCsv {
  public:
   struct Radek {
