@@ -473,10 +473,9 @@ std::optional<size_t> QtFileSystem::commitAll(const std::vector<FileWriter*>& wr
 bool QtFileSystem::exists(const QString& path) { return QFileInfo::exists(path); }
 
 bool QtFileSystem::createFolder(const QString& path, FileError& error) {
-  if (QDir().mkpath(path)) return true;
 #ifdef Q_OS_UNIX
-  // Qt does not say why; the first folder on the way that is not there and cannot be made
-  // does.
+  // Folder by folder, as QDir::mkpath does, but keeping the system's reason when one is in
+  // the way or cannot be made.
   QString folder;
   for (const QString& part :
        QDir(path).absolutePath().split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
@@ -495,8 +494,9 @@ bool QtFileSystem::createFolder(const QString& path, FileError& error) {
       return false;
     }
   }
-  return true;  // made by someone else meanwhile
+  return true;
 #else
+  if (QDir().mkpath(path)) return true;
   error = FileError{static_cast<int>(QFileDevice::OpenError), QString()};
   return false;
 #endif
