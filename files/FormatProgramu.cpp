@@ -111,14 +111,5 @@ QByteArrayList RadkySouboruProgramu(const Odpaly& odpaly) {
 }
 
 QByteArray ObsahSouboruProgramu(const Odpaly& odpaly) {
-  const std::array<const RadekOdpalu*, PocetRadku> podleCisla = RadkyPodleCisel(odpaly);
-  qsizetype delka = 0;
-  for (const RadekOdpalu* radek : podleCisla)
-    if (radek) delka += NejvyseDelkaRadku(*radek);
-  QByteArray obsah(delka, Qt::Uninitialized);
-  char* konec = obsah.data();
-  for (const RadekOdpalu* radek : podleCisla)
-    if (radek) konec = VlozitRadek(konec, *radek);
-  obsah.truncate(konec - obsah.constData());
-  return obsah;
+  return RadkySouboruProgramu(odpaly).join();
 }
