@@ -52,10 +52,47 @@ enum class Kodovani { Utf8, Utf8SBom, Windows1250 };
   return std::memcmp(a.data(), b.data(), delka) == 0;
 }
 
-// What the file said of one pin of one module, or of the sequence interval. What every row
-// of the pin compares comes first, within two lines of the processor's cache.
+// The time, prefire and note of the last row of a pin that said nothing new. Most rows of a
+// long script say the same again and are known by these bytes alone; they are kept only
+// when all three fit.
+class OtiskRadku {
+ public:
+  bool stejny(std::string_view cas, std::string_view predstih, std::string_view poznamka) const {
+    if (!m_platny || cas.size() != m_delkaCasu || predstih.size() != m_delkaPredstihu ||
+        poznamka.size() != m_delkaPoznamky)
+      return false;
+    const char* p = m_bajty;
+    return stejneBajty(std::string_view(p, m_delkaCasu), cas) &&
+           stejneBajty(std::string_view(p + m_delkaCasu, m_delkaPredstihu), predstih) &&
+           stejneBajty(std::string_view(p + m_delkaCasu + m_delkaPredstihu, m_delkaPoznamky),
+                       poznamka);
+  }
+  void zapsat(std::string_view cas, std::string_view predstih, std::string_view poznamka) {
+    m_platny = cas.size() + predstih.size() + poznamka.size() <= sizeof m_bajty;
+    if (!m_platny) return;
+    m_delkaCasu = static_cast<quint8>(cas.size());
+    m_delkaPredstihu = static_cast<quint8>(predstih.size());
+    m_delkaPoznamky = static_cast<quint8>(poznamka.size());
+    char* p = m_bajty;
+    for (const std::string_view cast : {cas, predstih, poznamka}) {
+      if (!cast.empty()) std::memcpy(p, cast.data(), cast.size());
+      p += cast.size();
+    }
+  }
+
+ private:
+  bool m_platny = false;
+  quint8 m_delkaCasu = 0;
+  quint8 m_delkaPredstihu = 0;
+  quint8 m_delkaPoznamky = 0;
+  char m_bajty[56];
+};
+
+// What the file said of one pin of one module, or of the sequence interval. Every row of the
+// pin looks at its first line of the processor's cache, most rows at nothing else.
 struct alignas(64) Zaznam {
   int radek = 0;
+  OtiskRadku otisk;
   int pin = 0;
   size_t delkaPoznamek = 0;
   // The bytes of its time and prefire, whole: a repeated ignition is known without reading
@@ -505,10 +542,13 @@ class RozborCsv {
     }
     const std::string_view textPredstihu =
         m_sloupecPredstihu >= 0 ? pole(m_sloupecPredstihu) : std::string_view();
+    const std::string_view textPoznamky =
+        m_sloupecPoznamky >= 0 ? pole(m_sloupecPoznamky) : std::string_view();
     // A long script names a chain's ignition many times in the same words.
+    if (zaznam && zaznam->otisk.stejny(textCasu, textPredstihu, textPoznamky)) return;
     if (zaznam && zaznam->radek > 0 && stejneBajty(zaznam->jakoVSouboru, textCasu) &&
         stejneBajty(zaznam->predstihVSouboru, textPredstihu)) {
-      pridatPoznamku(*zaznam);
+      prijmoutRadek(*zaznam, textCasu, textPredstihu, textPoznamky);
       return;
     }
     const CasCsv cas = casRadku(textCasu, textPredstihu, cislo);
@@ -535,7 +575,7 @@ class RozborCsv {
           selhat(KodChybyCsv::DvaRuzneCasy, cislo, duvod);
         return;
       }
-      pridatPoznamku(*zaznam);
+      prijmoutRadek(*zaznam, textCasu, textPredstihu, textPoznamky);
       return;
     }
     if (!zaznam) {
@@ -548,7 +588,7 @@ class RozborCsv {
     zaznam->cas = cas;
     zaznam->jakoVSouboru = textCasu;
     zaznam->predstihVSouboru = textPredstihu;
-    pridatPoznamku(*zaznam);
+    prijmoutRadek(*zaznam, textCasu, textPredstihu, textPoznamky);
     if (modul && cas.druh == CasCsv::Druh::Cas) {
       ++modul->pocetOdpalu;
       if (modul->prvni < 0 || cas.kroky < modul->prvni) modul->prvni = cas.kroky;
@@ -611,12 +651,19 @@ class RozborCsv {
     return zaznam;
   }
 
+  // A row that says nothing against its pin's ignition: its note joins the pin's, and its
+  // words are kept to know the next row like it at once.
+  void prijmoutRadek(Zaznam& zaznam, std::string_view cas, std::string_view predstih,
+                     std::string_view poznamka) {
+    pridatPoznamku(zaznam, poznamka);
+    zaznam.otisk.zapsat(cas, predstih, poznamka);
+  }
+
   // A chain's rows may each name the effect: the note collects their distinct texts.
-  void pridatPoznamku(Zaznam& zaznam) {
+  void pridatPoznamku(Zaznam& zaznam, std::string_view text) {
     if (m_sloupecPoznamky < 0 || zaznam.pin == 0 ||
         zaznam.delkaPoznamek > 4 * static_cast<size_t>(kNejdelsiPoznamka))
       return;
-    const std::string_view text = pole(m_sloupecPoznamky);
     if (text.empty() || stejneBajty(zaznam.posledniPoznamka, text)) return;
     for (const std::string& poznamka : zaznam.dalsiPoznamky)
       if (stejneBajty(poznamka, text)) return;
